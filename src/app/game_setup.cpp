@@ -1,0 +1,19 @@
+#include "app/game_setup.h"
+
+#include "app/types/game_types.h"
+
+namespace Scripts {
+
+engine::Setup GameSetup(std::string dataFolder) {
+  return {
+      .assetFolders = {HOLLOW_SPIRE_ASSETS},
+      .dataFolder = std::move(dataFolder),
+      .isDevelopmentBuild = HOLLOW_SPIRE_DEVELOPMENT,
+      .types = {AddDeviceTypes, AddFrameworkTypes, AddCoreTypes, AddServicesTypes, AddProgressionTypes, AddWorldTypes,
+                AddHeroTypes, AddScreensTypes, AddDebugTypes},
+      .startUpHooks = {},
+      .scene = "Game",
+  };
+}
+
+}  // namespace Scripts

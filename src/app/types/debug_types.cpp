@@ -1,0 +1,8 @@
+#include "app/types/game_types.h"
+#include "engine/assets/type_registry.h"
+
+namespace Scripts {
+
+void AddDebugTypes(engine::TypeRegistry& types) { types.Add<>(); }
+
+}  // namespace Scripts

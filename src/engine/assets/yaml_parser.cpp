@@ -1,0 +1,103 @@
+#include <fmt/core.h>
+#include <yaml.h>
+
+#include <map>
+
+#include "engine/assets/node.h"
+
+namespace engine {
+
+/// Turns libyaml's events into `Node`s.
+class YamlParser {
+ public:
+  YamlParser(std::string_view yaml, std::string_view file) : file(file) {
+    yaml_parser_initialize(&parser);
+    yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(yaml.empty() ? "" : yaml.data()),
+                                 yaml.size());
+  }
+  ~YamlParser() {
+    yaml_event_delete(&event);
+    yaml_parser_delete(&parser);
+  }
+  YamlParser(const YamlParser&) = delete;
+  YamlParser& operator=(const YamlParser&) = delete;
+
+  Node ParseDocument() {
+    Advance();
+    if (Advance() == YAML_STREAM_END_EVENT) return Begin(Node::Kind::Null, {});
+    Advance();
+    Node document = ParseValue({});
+    Advance();
+    if (Advance() != YAML_STREAM_END_EVENT) Begin(Node::Kind::Null, {}).Fail("a file holds one document");
+    return document;
+  }
+
+ private:
+  static std::string TextOf(const yaml_char_t* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+
+  yaml_event_type_t Advance() {
+    yaml_event_delete(&event);
+    if (!yaml_parser_parse(&parser, &event)) {
+      throw ContentError(fmt::format("{}:{}: {}", file, parser.problem_mark.line + 1, parser.problem));
+    }
+    return event.type;
+  }
+
+  Node Begin(Node::Kind kind, std::string key) const {
+    Node node(kind);
+    node.key = std::move(key);
+    node.SetPlace(file, int(event.start_mark.line) + 1);
+    return node;
+  }
+
+  Node ParseValue(std::string key) {
+    Node node = Begin(Node::Kind::Null, std::move(key));
+    std::string anchor;
+    if (event.type == YAML_ALIAS_EVENT) {
+      const auto found = anchors.find(TextOf(event.data.alias.anchor));
+      if (found == anchors.end()) node.Fail("unknown anchor");
+      node.Become(found->second);
+    } else if (event.type == YAML_SCALAR_EVENT) {
+      anchor = TextOf(event.data.scalar.anchor);
+      ParseScalar(node);
+    } else if (event.type == YAML_SEQUENCE_START_EVENT) {
+      anchor = TextOf(event.data.sequence_start.anchor);
+      node.kind = Node::Kind::List;
+      while (Advance() != YAML_SEQUENCE_END_EVENT) node.children.push_back(ParseValue(node.key));
+    } else {
+      anchor = TextOf(event.data.mapping_start.anchor);
+      ParseMap(node);
+    }
+    if (!anchor.empty()) anchors[anchor] = node;
+    return node;
+  }
+
+  void ParseScalar(Node& node) const {
+    node.text = TextOf(event.data.scalar.value);
+    node.kind = event.data.scalar.style == YAML_PLAIN_SCALAR_STYLE ? Node::Kind::Plain : Node::Kind::Quoted;
+    if (node.kind == Node::Kind::Plain && (node.text.empty() || node.text == "~")) {
+      node.kind = Node::Kind::Null;
+      node.text.clear();
+    }
+  }
+
+  void ParseMap(Node& node) {
+    node.kind = Node::Kind::Map;
+    while (Advance() != YAML_MAPPING_END_EVENT) {
+      const Node key = ParseValue({});
+      if (node.Find(key.Text())) key.Fail(fmt::format("'{}' is given twice", key.text));
+      Advance();
+      node.children.push_back(ParseValue(key.text));
+      node.children.back().line = key.line;
+    }
+  }
+
+  std::string_view file;
+  yaml_parser_t parser{};
+  yaml_event_t event{};
+  std::map<std::string, Node> anchors;
+};
+
+Node Node::ParseYaml(std::string_view yaml, std::string_view file) { return YamlParser(yaml, file).ParseDocument(); }
+
+}  // namespace engine

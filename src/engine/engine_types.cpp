@@ -1,0 +1,18 @@
+#include "engine/engine_types.h"
+
+#include "engine/assets/map_image.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/text_asset.h"
+#include "engine/assets/type_registry.h"
+#include "engine/scene/layers.h"
+
+namespace engine {
+
+void AddEngineTypes(TypeRegistry& types) {
+  types.AddFile<Sprite>(".svg");
+  types.AddFile<MapImage>(".xpm");
+  for (const char* extension : {".txt", ".csv", ".json"}) types.AddFile<TextAsset>(extension);
+  types.Add<Layers>();
+}
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#include "app/game_setup.h"
+
+int main() {
+  engine::Application application(Scripts::GameSetup("."));
+  application.Start();
+}
