@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "app/system_managers.h"
 #include "app/types/game_types.h"
 
 namespace Scripts {
@@ -11,7 +12,7 @@ engine::Setup GameSetup(std::string dataFolder) {
       .isDevelopmentBuild = HOLLOW_SPIRE_DEVELOPMENT,
       .types = {AddDeviceTypes, AddFrameworkTypes, AddCoreTypes, AddServicesTypes, AddProgressionTypes, AddWorldTypes,
                 AddHeroTypes, AddScreensTypes, AddDebugTypes},
-      .startUpHooks = {},
+      .startUpHooks = {StartSystemManagers},
       .scene = "Game",
   };
 }
