@@ -1,0 +1,51 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <string_view>
+
+#include "framework/flight/flight_keys.h"
+#include "framework/flight/flight_table_data.h"
+
+namespace Brimsel {
+
+/// The remote configuration, reached through `GlobalContext::Flight()`. The tables come from the copy that this version
+/// of the game last downloaded, or else from the built-in asset "flight". No read fails: whatever is missing gives the
+/// caller's default. Tables and rows stay valid until the application quits, also once a download has replaced them.
+class FlightHelper {
+ public:
+  /// `T` is int, float, bool or std::string.
+  template <class T>
+  T GetFlightValue(std::string_view tableName, std::string_view key, std::string_view column, T defaultValue);
+  std::string GetFlightValue(std::string_view tableName, std::string_view key, std::string_view column,
+                             const char* defaultValue) {
+    return GetFlightValue<std::string>(tableName, key, column, defaultValue);
+  }
+  /// Null when there is no such table.
+  const FlightTableData* GetFlightTableData(std::string_view tableName);
+
+  /// Loads the tables if none are held. Changing them is for tests and debug tools.
+  FlightTableMap& FlightData();
+  void LoadFlightData();
+  void ReloadFlightData();
+
+  void DownloadFlight();
+  void OnFlightDownloaded(bool isSuccess, const std::string& result, const std::string& error);
+
+  /// Whether this version of the game has yet to download a configuration.
+  bool IsVersionUpdated() const;
+  /// 0 for the built-in copy, and always -1 in a debug build.
+  int FlightNumber() const;
+  std::string LastUpdateHash() const;
+  void SetLastUpdateHash(std::string_view hash);
+
+ private:
+  bool LoadStoredCopy();
+  void PutInForce(FlightTableMap tables, int number);
+
+  int flightNumber = 0;
+  FlightTableMap flightData;
+  std::list<FlightTableMap> retiredData;
+};
+
+}  // namespace Brimsel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/environment_variables.h"
+#include "framework/flight/flight_helper.h"
+
+namespace Brimsel {
+
+/// The root of the framework, authored in the scene and kept across reloads. It starts the configuration download and
+/// the publisher's services, and hosts their routines. Its static side works before it exists.
+class GlobalContext : public engine::Component {
+ public:
+  static constexpr std::string_view kReceiverName = "QuenlithReceiver";
+
+  /// Null until the scene has brought a root.
+  static GlobalContext* Instance();
+  static bool IsReady();
+  static void SetIsReady(bool isReady);
+
+  static FlightHelper& Flight();
+  static EnvironmentVariables& Environment();
+
+  /// The object to which the device sends its messages.
+  engine::Object& ReceiverAnchor() const { return *receiverAnchor; }
+  void SetReceiverAnchor(engine::Object& anchor) { receiverAnchor = anchor; }
+  /// True throughout the first launch that asks.
+  bool IsFirstLaunch();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnPause(bool isPaused) override;
+
+  engine::Ref<engine::Object> receiverAnchor;
+  bool isFirstLaunch = false;
+};
+
+}  // namespace Brimsel
