@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Scripts {
+
+/// Shakes the view for a moment.
+struct ShakeCameraEvent {};
+
+}  // namespace Scripts
