@@ -4,6 +4,11 @@
 #include "engine/assets/sprite.h"
 #include "engine/assets/text_asset.h"
 #include "engine/assets/type_registry.h"
+#include "engine/audio/sound.h"
+#include "engine/pathfinding/path_grid.h"
+#include "engine/pathfinding/path_requester.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 
 namespace engine {
@@ -12,7 +17,8 @@ void AddEngineTypes(TypeRegistry& types) {
   types.AddFile<Sprite>(".svg");
   types.AddFile<MapImage>(".xpm");
   for (const char* extension : {".txt", ".csv", ".json"}) types.AddFile<TextAsset>(extension);
-  types.Add<Layers>();
+  types.Add<Layers, Sound>();
+  types.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, PathGrid, PathRequester>();
 }
 
 }  // namespace engine

@@ -15,14 +15,13 @@ class Sound : public Asset {
  public:
   static constexpr int kSampleRate = 44100;
 
-  /// Mono.
-  const std::vector<std::int16_t>& Samples();
+  /// Its samples, in mono.
+  std::vector<std::int16_t> Render() const;
 
   void Read(const Node& node) override;
 
  private:
   std::shared_ptr<const Score> score;
-  std::vector<std::int16_t> samples;
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <random>
 
+#include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/type_registry.h"
 #include "engine/engine_types.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/log.h"
 #include "engine/scene/main_thread_queue.h"
@@ -60,6 +62,7 @@ void Application::RunFrame(float realSeconds) {
   routines.ResumeDue();
 
   // Animation and its events, then tweens.
+  Tween::StepAll();
 
   // Layout and camera.
 
@@ -77,6 +80,7 @@ void Application::RunPhysicsStep() {
   ++timeline.step;
   timeline.isInStep = true;
   State<Lifecycle>().RunPhysicsSteps();
+  Physics::Step();
   timeline.isInStep = false;
 }
 
