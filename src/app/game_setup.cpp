@@ -2,6 +2,7 @@
 
 #include "app/system_managers.h"
 #include "app/types/game_types.h"
+#include "services/start_publisher_services.h"
 
 namespace Scripts {
 
@@ -12,7 +13,7 @@ engine::Setup GameSetup(std::string dataFolder) {
       .isDevelopmentBuild = HOLLOW_SPIRE_DEVELOPMENT,
       .types = {AddDeviceTypes, AddFrameworkTypes, AddCoreTypes, AddServicesTypes, AddProgressionTypes, AddWorldTypes,
                 AddHeroTypes, AddScreensTypes, AddDebugTypes},
-      .startUpHooks = {StartSystemManagers},
+      .startUpHooks = {Brimsel::StartPublisherServices, StartSystemManagers},
       .scene = "Game",
   };
 }

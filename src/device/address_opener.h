@@ -9,7 +9,7 @@ namespace device {
 /// Hands web and mail addresses to the player's other programs.
 class AddressOpener {
  public:
-  /// Takes http, https and mailto addresses. An empty address, or one of another kind, opens nothing.
+  /// Takes web, store and mail addresses. An empty address, or one of another kind, opens nothing.
   static void Open(const std::string& address);
   /// Hears of every address that is opened.
   static engine::Hook<const std::string&>& Opened();

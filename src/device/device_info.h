@@ -21,6 +21,7 @@ class DeviceInfo {
   /// 16 hexadecimal digits, made up at the first launch and kept with the player's data.
   static std::string Id();
   static std::string Model();
+  /// In the form that the phone platform gives, with the real system in the brackets.
   static std::string OperatingSystem();
 
   static const Locale& CurrentLocale();

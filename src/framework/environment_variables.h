@@ -29,9 +29,9 @@ struct PlatformData {
 struct ServiceAddresses {
   /// The whole address of the configuration service, enciphered.
   std::string flight;
-  /// The scheme and host of the server for accounts, leaderboards, time, country and credit.
+  /// The scheme and host of the server for all but session logs.
   std::string platformServer;
-  /// The scheme and host of the server for logs.
+  /// The scheme and host of the server for session logs.
   std::string logServer;
   /// The whole address of the support panel's country lookup.
   std::string countryLookup;
@@ -59,6 +59,7 @@ class EnvironmentVariables : public engine::Asset {
   bool ShouldLogDebugInfo() const { return debugLog; }
   bool ShouldEncryptSaveData() const { return encryptSaveData; }
   const ServiceAddresses& Addresses() const { return addresses; }
+  const std::string& AccountPassword() const { return accountPassword; }
 
  private:
   Platform editorPlatformSetting = Platform::Android;
@@ -70,6 +71,7 @@ class EnvironmentVariables : public engine::Asset {
   bool debugLog = true;
   bool encryptSaveData = true;
   ServiceAddresses addresses;
+  std::string accountPassword;
 };
 
 }  // namespace Brimsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/listener.h"
 #include "framework/environment_variables.h"
 #include "framework/flight/flight_helper.h"
 
@@ -14,8 +15,12 @@ class GlobalContext : public engine::Component {
 
   /// Null until the scene has brought a root.
   static GlobalContext* Instance();
+  /// The same, but throws when there is none.
+  static GlobalContext& Root();
   static bool IsReady();
   static void SetIsReady(bool isReady);
+  /// Does the work now if the root is ready, or else when it says so.
+  static void WhenReady(engine::Listener<> work);
 
   static FlightHelper& Flight();
   static EnvironmentVariables& Environment();

@@ -4,19 +4,15 @@
 #include <string_view>
 #include <vector>
 
+// Taking texts apart, and small changes to them.
 namespace engine {
 
 /// The pieces of `text` between its separators, empty ones included: always one more than there are separators.
-inline std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> pieces(1);
-  for (const char c : text) {
-    if (c == separator) {
-      pieces.emplace_back();
-    } else {
-      pieces.back() += c;
-    }
-  }
-  return pieces;
-}
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+inline std::vector<std::string> Split(std::string_view text, char separator) { return Split(text, {&separator, 1}); }
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Changes only the letters of ASCII.
+std::string ToLower(std::string_view text);
 
 }  // namespace engine

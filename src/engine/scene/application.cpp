@@ -7,12 +7,14 @@
 #include "engine/assets/type_registry.h"
 #include "engine/engine_types.h"
 #include "engine/math/random.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/log.h"
 #include "engine/scene/main_thread_queue.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/data_folder.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 
@@ -22,6 +24,7 @@ Application::Application(Setup given) : setup(std::move(given)) {
   State<Application*>() = this;
   // Made first so that it goes last: other threads may post to it until their owners are freed.
   State<MainThreadQueue>();
+  DataFolder::Open(setup.dataFolder);
 
   const std::uint64_t seed = setup.seed ? *setup.seed : std::random_device{}();
   Random::Rules() = RandomSource(seed);
@@ -56,6 +59,7 @@ void Application::RunFrame(float realSeconds) {
 
   // Input and device messages.
   State<MainThreadQueue>().Drain();
+  Http::Poll();
 
   for (int i = 0; i < steps; ++i) RunPhysicsStep();
   lifecycle.RunFrames();
@@ -72,7 +76,7 @@ void Application::RunFrame(float realSeconds) {
   drawing();
   routines.ResumeAtEndOfFrame();
 
-  // Stored values are committed.
+  DataFolder::Commit();
 }
 
 void Application::RunPhysicsStep() {
@@ -96,6 +100,7 @@ void Application::Quit() {
   if (std::exchange(hasQuit, true)) return;
   SetFocus(false);
   SetPaused(true);
+  DataFolder::Flush();
 }
 
 }  // namespace engine

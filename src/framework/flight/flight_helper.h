@@ -21,6 +21,11 @@ class FlightHelper {
                              const char* defaultValue) {
     return GetFlightValue<std::string>(tableName, key, column, defaultValue);
   }
+  /// One of the framework's own settings.
+  template <class T>
+  auto GetSetting(std::string_view key, T defaultValue) {
+    return GetFlightValue(FlightTables::GAME_CONFIG, key, FlightColumns::VALUE, defaultValue);
+  }
   /// Null when there is no such table.
   const FlightTableData* GetFlightTableData(std::string_view tableName);
 

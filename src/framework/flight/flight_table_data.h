@@ -32,6 +32,11 @@ class FlightTableData {
   auto end() const { return rows.end(); }
 
  private:
+  friend class FlightHelper;
+
+  static void LogFailedRead(std::string_view table, std::string_view key, std::string_view column,
+                            std::string_view problem);
+
   std::string tableName;
   std::string primaryKeyName;
   std::vector<FlightRowData> rows;

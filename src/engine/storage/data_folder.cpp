@@ -1,0 +1,198 @@
+#include "engine/storage/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/scene/log.h"
+#include "engine/scene/state.h"
+#include "engine/storage/disk.h"
+#include "engine/storage/file_descriptor.h"
+#include "engine/storage/folder_writer.h"
+
+namespace engine {
+namespace {
+
+struct DataFolderState {
+  std::string path;
+  std::optional<FileDescriptor> claim;
+  std::optional<Disk> disk;
+  std::optional<FolderWriter> writer;
+
+  /// Every file that has been read or written, as the game is to see it.
+  std::map<std::string, std::optional<std::string>, std::less<>> files;
+  /// The copies found at launch, less those that a write has outdated or that were used up.
+  Snapshot lastGood;
+  /// The files that the backup holds, or soon will.
+  std::set<std::string, std::less<>> copied;
+  FileChanges changes;
+
+  Hook<> committing;
+  Hook<> emptied;
+  Hook<const std::string&> writeFailed;
+  bool hasToldOfFailure = false;
+};
+
+DataFolderState& Self() { return State<DataFolderState>(); }
+
+std::string NameOf(std::string_view file) {
+  if (const std::string prefix = Self().path + "/"; file.starts_with(prefix)) file.remove_prefix(prefix.size());
+  if (!Disk::IsSafeName(file)) throw std::invalid_argument(fmt::format("{} is outside the data folder", file));
+  return std::string(file);
+}
+
+void Change(const std::string& name, std::optional<std::string> contents, bool isProgress) {
+  DataFolderState& self = Self();
+  FileChange& change = self.changes[name];
+  change.contents = self.files[name] = std::move(contents);
+  change.isProgress = isProgress;
+  if (isProgress) self.copied.insert(name);
+}
+
+std::optional<std::string> TakeLastGood(const std::string& name) {
+  auto copy = Self().lastGood.files.extract(name);
+  return copy ? std::move(copy.mapped()) : std::nullopt;
+}
+
+void ChangeProgress(const std::string& name, std::optional<std::string> contents) {
+  TakeLastGood(name);
+  const auto known = Self().files.find(name);
+  if (known == Self().files.end() || known->second != contents) Change(name, std::move(contents), true);
+}
+
+void SetAside(const std::string& name) {
+  DataFolderState& self = Self();
+  std::optional<std::string> copy = TakeLastGood(name);
+  if (copy == self.files[name]) copy.reset();
+  Log::Warning("The file {} cannot be read. It is set aside{}.", name, copy ? ", and its last good copy is used" : "");
+  Change(name, std::move(copy), self.copied.contains(name));
+  self.changes[name].setsAside = true;
+}
+
+const std::optional<std::string>& Fetch(const std::string& name) {
+  DataFolderState& self = Self();
+  const auto [file, isNew] = self.files.try_emplace(name);
+  if (!isNew || !self.disk) return file->second;
+  try {
+    file->second = self.disk->Read(name);
+    if (std::optional<std::string> copy = file->second ? std::nullopt : TakeLastGood(name)) {
+      Log::Warning("The file {} is missing. Its last good copy is used.", name);
+      Change(name, std::move(copy), true);
+    }
+  } catch (const std::system_error&) {
+    SetAside(name);
+  }
+  return file->second;
+}
+
+std::optional<Snapshot> ReadSnapshot(const std::string& name) {
+  const std::optional<std::string>& text = Fetch(name);
+  std::optional<Snapshot> snapshot = text ? Snapshot::Parse(*text) : std::nullopt;
+  if (text && !snapshot) SetAside(name);
+  Self().files.erase(name);
+  return snapshot;
+}
+
+/// The lock is on the folder itself, so that it works where nothing can be written and dies with the process.
+void Claim(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path, ignored);
+  const FileDescriptor& folder = Self().claim.emplace(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen() && flock(folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error(fmt::format("Another copy of the game is already running on the folder {}.", path));
+  }
+}
+
+void ReportFailure() {
+  DataFolderState& self = Self();
+  const std::optional<std::string> failure = self.writer->TakeFailure();
+  if (!failure) return;
+  Log::Error("Cannot write {}", *failure);
+  if (!std::exchange(self.hasToldOfFailure, true)) Guarded("Storing", [&] { self.writeFailed(*failure); });
+}
+
+}  // namespace
+
+const std::string& DataFolder::Path() { return Self().path; }
+
+std::string DataFolder::PathOf(std::string_view name) { return fmt::format("{}/{}", Path(), name); }
+
+const std::string* DataFolder::Read(std::string_view file, const Check& isSound) {
+  const std::string name = NameOf(file);
+  const std::optional<std::string>& contents = Fetch(name);
+  while (contents && isSound && !isSound(*contents)) SetAside(name);
+  // A sound file that the backup lacks gets its copy now.
+  if (contents && isSound && !Self().copied.contains(name)) Change(name, contents, true);
+  return contents ? &*contents : nullptr;
+}
+
+void DataFolder::Reject(std::string_view file) { SetAside(NameOf(file)); }
+
+void DataFolder::Write(std::string_view file, std::string contents) {
+  ChangeProgress(NameOf(file), std::move(contents));
+}
+
+void DataFolder::Remove(std::string_view file) { ChangeProgress(NameOf(file), std::nullopt); }
+
+void DataFolder::WriteOutput(std::string_view file, std::optional<std::string> contents) {
+  Change(NameOf(file), std::move(contents), false);
+}
+
+void DataFolder::RemoveAll() {
+  DataFolderState& self = Self();
+  Flush();
+  std::set<std::string, std::less<>> names = self.copied;
+  for (const auto& [name, contents] : self.files) names.insert(name);
+  if (self.disk) std::ranges::move(self.disk->List(), std::inserter(names, names.end()));
+  for (const std::string& name : names) Change(name, std::nullopt, self.copied.contains(name));
+  self.lastGood = {};
+  self.emptied();
+}
+
+Hook<>& DataFolder::Committing() { return Self().committing; }
+
+Hook<>& DataFolder::Emptied() { return Self().emptied; }
+
+Hook<const std::string&>& DataFolder::WriteFailed() { return Self().writeFailed; }
+
+void DataFolder::Open(const std::string& path) {
+  if (path.empty()) return;
+  DataFolderState& self = Self();
+  self.path = path;
+  Claim(path);
+  self.disk.emplace(path);
+
+  Snapshot snapshot = ReadSnapshot(FolderWriter::kBackup).value_or(Snapshot{});
+  if (std::optional<Snapshot> journal = ReadSnapshot(FolderWriter::kJournal)) {
+    snapshot = std::move(*journal);
+    for (const auto& [name, contents] : snapshot.files) Change(name, contents, true);
+  }
+  for (const auto& [name, contents] : snapshot.files) {
+    if (contents) self.copied.insert(name);
+  }
+  self.lastGood = snapshot;
+  self.writer.emplace(*self.disk, std::move(snapshot));
+}
+
+void DataFolder::Commit() {
+  DataFolderState& self = Self();
+  Guarded("Storing", self.committing);
+  FileChanges changes = std::exchange(self.changes, {});
+  if (!self.writer) return;
+  if (!changes.empty()) self.writer->Submit(std::move(changes));
+  ReportFailure();
+}
+
+bool DataFolder::Flush() {
+  Commit();
+  if (!Self().writer) return true;
+  const bool isWritten = Self().writer->Flush();
+  ReportFailure();
+  return isWritten;
+}
+
+Disk& DataFolder::GetDisk() { return Self().disk.value(); }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/hook.h"
+
+namespace engine {
+
+class Disk;
+
+/// The one folder that the game writes to, as whole files. A file is named by its path, in full or within the folder.
+///
+/// Each file is read from the disk once, and a write shows at once to later reads. What one frame wrote is committed
+/// all or nothing, away from the main thread. A damaged file is moved to "damaged/", and its last good copy takes its
+/// place. A failed write is logged and tried again until it works.
+class DataFolder {
+ public:
+  using Check = std::function<bool(const std::string& contents)>;
+
+  static const std::string& Path();
+  static std::string PathOf(std::string_view name);
+
+  /// Null when there is no such file; valid until the file changes. Contents that `isSound` refuses count as damaged.
+  static const std::string* Read(std::string_view file, const Check& isSound = {});
+  /// Sets aside a file that turned out to be damaged. The next read gives its last good copy, if it has another.
+  static void Reject(std::string_view file);
+  static void Write(std::string_view file, std::string contents);
+  static void Remove(std::string_view file);
+  /// Writes or removes a file that holds no progress, such as a log or a picture. It gets no last good copy.
+  static void WriteOutput(std::string_view file, std::optional<std::string> contents);
+  static void RemoveAll();
+
+  /// Called before each commit: the last chance to write what belongs to this frame.
+  static Hook<>& Committing();
+  /// Called after `RemoveAll`, for whoever remembers what a file held.
+  static Hook<>& Emptied();
+  /// Called with the reason, for the first write of a launch that fails.
+  static Hook<const std::string&>& WriteFailed();
+
+  // The application's steps.
+  /// Claims the folder, and finishes a commit that was cut short. Throws when another program has claimed it. With an
+  /// empty path the files live in memory.
+  static void Open(const std::string& path);
+  static void Commit();
+  /// Commits and waits for the disk. False when something could not be written.
+  static bool Flush();
+
+  /// For tests that break it.
+  static Disk& GetDisk();
+};
+
+}  // namespace engine

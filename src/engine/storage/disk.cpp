@@ -1,0 +1,126 @@
+#include "engine/storage/disk.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/assets/split.h"
+#include "engine/storage/file_descriptor.h"
+
+namespace engine {
+namespace {
+
+constexpr mode_t kOwnerOnly = 0600;
+
+[[noreturn]] void Throw(int error, const std::string& path) {
+  throw std::system_error(error, std::generic_category(), path);
+}
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return exists(std::filesystem::symlink_status(path, ignored));
+}
+
+}  // namespace
+
+bool Disk::IsSafeName(std::string_view name) {
+  return name.find('\0') == name.npos &&
+         std::ranges::none_of(Split(name, '/'), [](const std::string& step) { return step.empty() || step == ".."; });
+}
+
+std::optional<std::string> Disk::Read(const std::string& name) const {
+  const std::string path = PathOf(name);
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (!file.IsOpen()) Throw(errno, path);
+
+  std::string contents;
+  std::array<char, 16384> buffer;
+  while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) Throw(errno, path);
+    if (count > 0) contents.append(buffer.data(), count);
+  }
+  return contents;
+}
+
+std::vector<std::string> Disk::List() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(folder));
+  }
+  return names;
+}
+
+void Disk::Replace(const std::string& name, std::string_view contents) {
+  MakeFolderFor(name);
+  const std::string draft = name + ".tmp";
+  const std::string path = PathOf(draft);
+  const FileDescriptor file(
+      Call(path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly); }));
+  while (!contents.empty()) {
+    contents.remove_prefix(Call(path, [&] { return write(file.Number(), contents.data(), contents.size()); }));
+  }
+  Call(path, [&] { return fsync(file.Number()); });
+  Rename(draft, name);
+}
+
+void Disk::Rename(const std::string& from, const std::string& to) {
+  Call(PathOf(to), [&] { return std::rename(PathOf(from).c_str(), PathOf(to).c_str()); });
+  changedFolders.insert(FolderOf(PathOf(to)));
+}
+
+void Disk::Remove(const std::string& name) {
+  const std::string path = PathOf(name);
+  if (!Exists(path)) return;
+  Call(path, [&] { return unlink(path.c_str()); });
+  changedFolders.insert(FolderOf(path));
+}
+
+void Disk::SetAside(const std::string& name) {
+  if (!Exists(PathOf(name))) return;
+  std::string place;
+  for (int number = 1; place.empty() || Exists(PathOf(place)); ++number) {
+    place = fmt::format("{}/{}.{}", kDamagedFolder, name, number);
+  }
+  MakeFolderFor(place);
+  Rename(name, place);
+}
+
+void Disk::SyncFolders() {
+  for (const std::string& path : std::exchange(changedFolders, {})) {
+    const FileDescriptor opened(Call(path, [&] { return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    Call(path, [&] { return fsync(opened.Number()); });
+  }
+}
+
+void Disk::Rig(std::function<int()> fault) {
+  const std::lock_guard lock(rigMutex);
+  rigged = std::move(fault);
+}
+
+void Disk::MakeFolderFor(const std::string& name) {
+  const std::string path = FolderOf(PathOf(name));
+  if (Exists(path)) return;
+  Call(path, [&] { return std::filesystem::create_directories(path); });
+  changedFolders.insert(folder);
+}
+
+long Disk::Call(const std::string& path, const std::function<long()>& call) {
+  if (const std::lock_guard lock(rigMutex); rigged) {
+    if (const int error = rigged()) Throw(error, path);
+  }
+  while (true) {
+    if (const long result = call(); result >= 0) return result;
+    if (errno != EINTR) Throw(errno, path);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The files of one folder, by their paths within it. Whatever fails throws a `std::system_error`.
+class Disk {
+ public:
+  /// Where damaged files are put.
+  static constexpr std::string_view kDamagedFolder = "damaged";
+
+  explicit Disk(std::string folder) : folder(std::move(folder)) {}
+
+  /// Whether `name` stays inside the folder.
+  static bool IsSafeName(std::string_view name);
+
+  /// Nothing when there is no such file.
+  std::optional<std::string> Read(const std::string& name) const;
+  std::vector<std::string> List() const;
+
+  // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`.
+  /// Leaves the old contents or the new, never a mixture.
+  void Replace(const std::string& name, std::string_view contents);
+  void Rename(const std::string& from, const std::string& to);
+  /// A file that is not there is no failure, here and in `SetAside`.
+  void Remove(const std::string& name);
+  /// Moves the file among the damaged ones, under a name that is not taken.
+  void SetAside(const std::string& name);
+  void SyncFolders();
+
+  /// Lets a test break the disk: `fault` is asked before every system call that writes, and an answer other than 0 is
+  /// that call's error number.
+  void Rig(std::function<int()> fault);
+
+ private:
+  std::string PathOf(const std::string& name) const { return folder + "/" + name; }
+  void MakeFolderFor(const std::string& name);
+  /// Makes a system call, unless the test's fault comes first.
+  long Call(const std::string& path, const std::function<long()>& call);
+
+  std::string folder;
+  std::set<std::string> changedFolders;
+  std::mutex rigMutex;
+  std::function<int()> rigged;
+};
+
+}  // namespace engine

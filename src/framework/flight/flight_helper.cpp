@@ -1,0 +1,139 @@
+#include "framework/flight/flight_helper.h"
+
+#include "engine/assets/assets.h"
+#include "engine/storage/preferences.h"
+#include "framework/application_info.h"
+#include "framework/br_debug.h"
+#include "framework/files/aes.h"
+#include "framework/files/file_helper.h"
+#include "framework/files/paths.h"
+#include "framework/flight/flight_server_response_parser.h"
+#include "framework/framework_events.h"
+#include "framework/global_context.h"
+#include "framework/requests/http_request.h"
+#include "framework/requests/result_parser.h"
+#include "framework/save/save_keys.h"
+
+namespace Brimsel {
+namespace {
+
+using engine::Preferences;
+
+constexpr char FILE_NAME[] = "flight.txt";
+constexpr std::string_view kNoSuchTable = "there is no such table";
+
+const FlightTableData* FindTable(const FlightTableMap& tables, std::string_view name) {
+  const auto table = tables.find(name);
+  return table == tables.end() ? nullptr : &table->second;
+}
+
+/// The game's own settings hold the address enciphered; a player's settings file may give it plainly.
+std::string ServiceAddress() {
+  const std::string& address = GlobalContext::Environment().Addresses().flight;
+  return address.empty() || !AES::IsBase64String(address) ? address : AES::Decrypt(address);
+}
+
+}  // namespace
+
+template <class T>
+T FlightHelper::GetFlightValue(std::string_view tableName, std::string_view key, std::string_view column,
+                               T defaultValue) {
+  if (const FlightTableData* table = FindTable(FlightData(), tableName)) {
+    return table->GetValue(key, column, std::move(defaultValue));
+  }
+  FlightTableData::LogFailedRead(tableName, key, column, kNoSuchTable);
+  return defaultValue;
+}
+
+template int FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, int);
+template float FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, float);
+template bool FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, bool);
+template std::string FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, std::string);
+
+const FlightTableData* FlightHelper::GetFlightTableData(std::string_view tableName) {
+  const FlightTableData* table = FindTable(FlightData(), tableName);
+  if (!table) BrDebug::LogErrorFormat(kFlightTag, "Get flight table {0} failed, error = {1}", tableName, kNoSuchTable);
+  return table;
+}
+
+FlightTableMap& FlightHelper::FlightData() {
+  if (flightData.empty()) LoadFlightData();
+  return flightData;
+}
+
+void FlightHelper::LoadFlightData() {
+  if (!IsVersionUpdated() && LoadStoredCopy()) return;
+  const auto* builtIn = engine::Assets::Find<engine::TextAsset>("flight");
+  if (!builtIn || builtIn->Text().empty()) return BrDebug::LogError(kFlightTag, "Flight data is not available");
+  try {
+    PutInForce(FlightServerResponseParser::ParseFlight(builtIn->Text()), 0);
+  } catch (const std::runtime_error& failure) {
+    BrDebug::LogError(kFlightTag, fmt::format("The built-in tables cannot be read: {}", failure.what()));
+  }
+}
+
+void FlightHelper::ReloadFlightData() {
+  PutInForce({}, 0);
+  LoadFlightData();
+}
+
+void FlightHelper::DownloadFlight() {
+  const EnvironmentVariables& environment = GlobalContext::Environment();
+  HttpRequest::Request(ServiceAddress(),
+                       {{"appName", environment.CurrentPlatform().appName},
+                        {"version", ApplicationInfo::Version()},
+                        {"udid", ApplicationInfo::Udid()},
+                        {"flight", environment.IsDebugBuild() ? "test" : "live"}},
+                       environment.CurrentPlatform(), {this, &FlightHelper::OnFlightDownloaded});
+}
+
+void FlightHelper::OnFlightDownloaded(bool isSuccess, const std::string& result, const std::string& error) {
+  if (!isSuccess) return BrDebug::LogErrorFormat(kFlightTag, "Download flight failed: {0}", error);
+  try {
+    int number = 0;
+    FlightServerResponseParser::ParseFlight(result, number);
+    // The copy and its version are one commit: the version is never stamped without the copy.
+    FileHelper::SaveFile(Paths::FlightCacheDirectory(), FILE_NAME, result, false);
+    BrDebug::DebugFormat(kFlightTag, "Flight #{0} downloaded", number);
+    Preferences::SetString(SaveKeys::LAST_FLIGHT_VERSION, ApplicationInfo::Version());
+    ReloadFlightData();
+    EventCenter::PostEvent<OnFlightDownloadedEvent>();
+  } catch (const std::exception& failure) {
+    BrDebug::LogErrorFormat(kFlightTag, "Flight download failed, result = {0}, error = {1}",
+                            ResultParser::WithoutToken(result), failure.what());
+  }
+}
+
+bool FlightHelper::IsVersionUpdated() const {
+  return Preferences::GetString(SaveKeys::LAST_FLIGHT_VERSION) != ApplicationInfo::Version();
+}
+
+int FlightHelper::FlightNumber() const { return GlobalContext::Environment().IsDebugBuild() ? -1 : flightNumber; }
+
+std::string FlightHelper::LastUpdateHash() const { return Preferences::GetString(SaveKeys::LAST_UPDATE_HASH); }
+
+void FlightHelper::SetLastUpdateHash(std::string_view hash) {
+  Preferences::SetString(SaveKeys::LAST_UPDATE_HASH, hash);
+}
+
+bool FlightHelper::LoadStoredCopy() {
+  const auto putInForce = [this](const std::string& text) {
+    try {
+      int number = 0;
+      FlightTableMap tables = FlightServerResponseParser::ParseFlight(text, number);
+      PutInForce(std::move(tables), number);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
+  return FileHelper::LoadFile(Paths::FlightCacheDirectory(), FILE_NAME, false, putInForce).has_value();
+}
+
+void FlightHelper::PutInForce(FlightTableMap tables, int number) {
+  if (!flightData.empty()) retiredData.push_back(std::move(flightData));
+  flightData = std::move(tables);
+  flightNumber = number;
+}
+
+}  // namespace Brimsel

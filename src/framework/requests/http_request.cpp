@@ -1,0 +1,64 @@
+#include "framework/requests/http_request.h"
+
+#include "engine/assets/json.h"
+#include "framework/br_debug.h"
+#include "framework/global_context.h"
+#include "framework/requests/platform_helper.h"
+
+namespace Brimsel {
+namespace {
+
+constexpr std::string_view TAG = "HttpRequest";
+constexpr int kSigningAttempts = 3;
+
+struct HttpRequestState {
+  float timeOut = HttpRequest::REQUEST_TIME_OUT;
+};
+
+std::string Sign(const HttpRequest::Parameters& parameters, const PlatformData& platform) {
+  const std::string json = engine::Json::WriteObject(parameters);
+  const std::string privateKey = platform.privateKey1 + platform.privateKey2 + platform.privateKey3;
+  std::string hash;
+  for (int attempt = 0; attempt < kSigningAttempts && hash.empty(); ++attempt) {
+    PlatformHelper::Instance().PlatformBridge().GetHash(json, privateKey, hash);
+  }
+  return hash;
+}
+
+}  // namespace
+
+void HttpRequest::Request(const std::string& api, Parameters parameters, const PlatformData& platform,
+                          HttpResponseCallback callback) {
+  if (api.empty()) return;
+  parameters.emplace_back("publicKey", platform.publicKey);
+  const std::string hash = Sign(parameters, platform);
+  if (hash.empty()) return BrDebug::LogError(TAG, "Empty hash");
+  parameters.emplace_back("hash", hash);
+  if (!GlobalContext::IsReady()) return BrDebug::LogError(TAG, "GlobalContext is not initialized yet");
+
+  const auto answer = [callback = std::move(callback)](const engine::HttpResponse& response) {
+    const bool isSuccess = response.error.empty();
+    callback(isSuccess, response.body, isSuccess ? "" : fmt::format("{}:{}", response.status, response.error));
+  };
+  engine::Http::Post(api, parameters, {&GlobalContext::Root(), answer}, engine::State<HttpRequestState>().timeOut);
+}
+
+void HttpRequest::RequestPlatform(std::string_view path, Parameters parameters, HttpResponseCallback callback) {
+  const EnvironmentVariables& environment = GlobalContext::Environment();
+  Request(AddressOn(environment.Addresses().platformServer, path), std::move(parameters), environment.CurrentPlatform(),
+          std::move(callback));
+}
+
+std::string HttpRequest::AddressOn(const std::string& server, std::string_view path) {
+  return server.empty() ? server : server + std::string(path);
+}
+
+std::string HttpRequest::GetFullUrl(const std::string& api, const Parameters& parameters) {
+  std::string url = api + "?";
+  for (const auto& [name, value] : parameters) url += fmt::format("{}={}&", name, value);
+  return url;
+}
+
+void HttpRequest::SetTimeOut(float seconds) { engine::State<HttpRequestState>().timeOut = seconds; }
+
+}  // namespace Brimsel

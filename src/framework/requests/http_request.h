@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/net/http.h"
+
+namespace Brimsel {
+
+struct PlatformData;
+
+/// Signed form posts to the publisher's services.
+class HttpRequest {
+ public:
+  /// The fields, in the order in which they are signed and sent.
+  using Parameters = engine::Http::Form;
+  /// Gets whether it succeeded, the reply's body, and the error as "<status>:<message>".
+  using HttpResponseCallback = engine::Listener<bool, const std::string&, const std::string&>;
+
+  static constexpr int REQUEST_TIME_OUT = 30;
+
+  /// Appends "publicKey" and "hash" to the fields and sends them. The callback runs once, in a later frame. It never
+  /// runs for a request that is dropped: one without an address, without a signature, or before the root is ready.
+  static void Request(const std::string& api, Parameters parameters, const PlatformData& platform,
+                      HttpResponseCallback callback);
+  /// A request to `path` on the platform server, with the current platform's keys.
+  static void RequestPlatform(std::string_view path, Parameters parameters, HttpResponseCallback callback);
+
+  /// The address of `path` on a server; empty when the server has none.
+  static std::string AddressOn(const std::string& server, std::string_view path);
+  /// The address with the fields as its query, not escaped.
+  static std::string GetFullUrl(const std::string& api, const Parameters& parameters);
+
+  /// Shortens the time limit of later requests, for a test that cannot wait.
+  static void SetTimeOut(float seconds);
+};
+
+}  // namespace Brimsel

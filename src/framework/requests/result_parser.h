@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/node.h"
+
+namespace Brimsel {
+
+/// The outcome of a request whose reply comes in the publisher's envelope.
+struct HttpRequestResult {
+  /// For logs; it leaves out a token.
+  std::string ToString() const;
+
+  /// The request reached the service, and the service reported success.
+  bool isSuccess = false;
+  std::int64_t timestamp = 0;
+  std::string errorCode;
+  std::string errorMessage;
+  std::string errorDetails;
+  std::string requestResult;
+  std::string requestError;
+};
+
+/// Reads the envelope in which the publisher's services answer. No reply makes it throw.
+class ResultParser {
+ public:
+  /// The "result" object. A result of another kind gives a null, and a reply without one an empty map.
+  static engine::Node ParseDictionary(const std::string& response);
+  /// The items of the "result" list, with a null for each that is no object. Empty for a reply without such a list.
+  static std::vector<engine::Node> ParseDictionaryList(const std::string& response);
+
+  template <std::derived_from<HttpRequestResult> T>
+  static T ParseResult(bool isSuccess, const std::string& result, const std::string& error) {
+    T record;
+    Fill(record, isSuccess, result, error);
+    return record;
+  }
+
+  /// The reply as far as it may be logged. It ends where a token is first named, because a reply that does not parse
+  /// gives no other way to tell where the token is.
+  static std::string WithoutToken(const std::string& response);
+
+ private:
+  static void Fill(HttpRequestResult& record, bool isSuccess, const std::string& result, const std::string& error);
+};
+
+}  // namespace Brimsel
