@@ -1,5 +1,23 @@
 #include "app/system_managers.h"
 
+#include "core/audio/audio_manager.h"
+#include "core/currency/game_currency_manager.h"
+#include "core/currency/premium_currency_manager.h"
+#include "core/notifications/notifications_manager.h"
+#include "core/notifications/vibration_manager.h"
+#include "core/offline/offline_manager.h"
+#include "core/pooling/pooling_manager.h"
+#include "core/remote/remote_manager.h"
+#include "core/score/ranking_manager.h"
+#include "core/score/score_manager.h"
+#include "core/start_up/reserved_managers.h"
+#include "core/store_review/store_review_manager.h"
+#include "core/upgrades/upgrades_manager.h"
+#include "progression/account/game_level_manager.h"
+#include "progression/energy/game_energy_manager.h"
+#include "progression/heroes/hero_leveling_manager.h"
+#include "progression/inventory/inventory_manager.h"
+#include "progression/talents/talents_manager.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/start_up/template_manager.h"
 
@@ -17,7 +35,27 @@ constexpr Palvanteer::SystemManager kManagers[] = {Palvanteer::SystemManager::Of
 void StartSystemManagers() {
   // clang-format off
   TemplateManager::Initialize(kManagers<
-      PubSubManager
+      VibrationManager,
+      Palvanteer::UpgradesManager,
+      Palvanteer::StoreReviewManager,
+      Palvanteer::SocialManager,
+      Palvanteer::ScoreManager,
+      Palvanteer::RemoteManager,
+      Palvanteer::RankingManager,
+      PubSubManager,
+      PremiumCurrencyManager,
+      PoolingManager,
+      OfflineManager,
+      NotificationsManager,
+      Palvanteer::FlightManager,
+      GameCurrencyManager,
+      Palvanteer::CreativeManager,
+      AudioManager,
+      GameEnergyManager,
+      GameLevelManager,
+      InventoryManager,
+      TalentsManager,
+      HeroLevelingManager
   >);
   // clang-format on
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Node;
+}
+
 namespace Scripts {
 
 /// The kind of an item, of its stat and of the scrolls that level it.
@@ -9,6 +13,8 @@ enum class EquipmentType { MeleeWeapon, RangeWeapon, ChestPlate, Ring, Amulet };
 enum class WeaponIndex { First = 1, Second, Third, Forth };
 
 enum class ItemRarityType { Common, Great, Rare, Epic, PerfectEpic, Legendary };
+/// Takes any number, so that one stored item of an unknown rarity does not make the whole bag unreadable.
+void ReadScalar(ItemRarityType& value, const engine::Node& node);
 
 enum class MaterialType {
   ScrollsForRangeWeapon,

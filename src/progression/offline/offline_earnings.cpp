@@ -1,0 +1,69 @@
+#include "progression/offline/offline_earnings.h"
+
+#include <algorithm>
+
+#include "core/currency/game_currency_manager.h"
+#include "engine/math/numbers.h"
+#include "engine/math/random.h"
+#include "engine/storage/save_file.h"
+#include "engine/time/clock.h"
+#include "progression/heroes/hero_leveling_manager.h"
+#include "progression/inventory/inventory_manager.h"
+#include "progression/talents/talents_manager.h"
+
+namespace Scripts {
+namespace {
+
+using engine::SaveFile;
+
+constexpr char kOldTimeKey[] = "OldTime";
+constexpr char kMinutesKey[] = "MinutesBeforeUpdate";
+constexpr char kCountsKey[] = "ItemCounts";
+constexpr int kMinimumWait = 3600;
+constexpr float kMaterialsPerHourAndLevel = 0.72f;
+
+engine::DateTime OldTime() { return SaveFile::Load(kOldTimeKey, engine::Clock::Now()); }
+
+/// A stored list that is too short is filled up with zeros.
+OfflineEarnings::Counts LoadCounts() {
+  OfflineEarnings::Counts counts{};
+  const auto stored = SaveFile::Load<std::vector<int>>(kCountsKey);
+  std::copy_n(stored.begin(), std::min(stored.size(), counts.size()), counts.begin());
+  return counts;
+}
+
+}  // namespace
+
+void OfflineEarnings::Begin() { SaveFile::Save(kOldTimeKey, OldTime()); }
+
+engine::TimeSpan OfflineEarnings::Elapsed() { return engine::Clock::Now() - OldTime(); }
+
+int OfflineEarnings::SecondsToWait() { return kMinimumWait - engine::TruncateToInt(Elapsed().TotalSeconds()); }
+
+OfflineEarnings::Counts OfflineEarnings::Accrue() {
+  const Talent& luck = *TalentsManager::GetTalentStatsByType(TalentType::Luck);
+  const int minutes = std::min(engine::TruncateToInt(Elapsed().TotalMinutes()), kLongestHours * 60);
+  const int newMinutes = minutes - SaveFile::Load(kMinutesKey, 0);
+  SaveFile::Save(kMinutesKey, minutes);
+
+  Counts counts = LoadCounts();
+  counts[0] = engine::TruncateToInt(float(counts[0]) + luck.GetTalentValue() * float(newMinutes));
+  const int materials = engine::TruncateToInt(float(minutes) / 60 * kMaterialsPerHourAndLevel * float(luck.TalentLevel));
+  for (int held = counts[1] + counts[2] + counts[3]; held < materials; ++held) {
+    ++counts[engine::Random::Range(1, int(counts.size()))];
+  }
+  SaveFile::Save(kCountsKey, counts);
+  return counts;
+}
+
+void OfflineEarnings::Collect() {
+  const auto [coins, rangeScrolls, meleeScrolls, crystals] = LoadCounts();
+  GameCurrencyManager::Add(float(coins));
+  InventoryManager::SetScrollCount(rangeScrolls, meleeScrolls);
+  HeroLevelingManager::SetCrystals(crystals);
+  SaveFile::Save(kOldTimeKey, engine::Clock::Now());
+  SaveFile::Save(kMinutesKey, 0);
+  SaveFile::Save(kCountsKey, Counts{});
+}
+
+}  // namespace Scripts
