@@ -18,15 +18,19 @@
 #include "core/upgrades/upgrade_button.h"
 #include "engine/assets/type_registry.h"
 
-
-
 namespace Scripts {
 
 void AddCoreTypes(engine::TypeRegistry& types) {
-  types.Add<Palvanteer::TemplateSettings, Palvanteer::BootLoader, Palvanteer::GameCurrencySettings, Palvanteer::OfflineSettings, Palvanteer::PoolingSettings, Palvanteer::NotificationSettings, Palvanteer::ProductInfo, Palvanteer::PurchaseSettings>();
-  types.Add<Palvanteer::RankSettings, Palvanteer::RemoteVariable, Palvanteer::StoreReviewSettings, Palvanteer::SocialSettings, Palvanteer::ScreenshotSettings, Palvanteer::AdvertisingSettings, Palvanteer::AdUnitsSettings, Palvanteer::AdvertisingManagerBehaviour>();
-  types.Add<Palvanteer::ArithmeticProgression, Palvanteer::GeometricProgression, Palvanteer::UpgradeSettings, Palvanteer::UpgradeValueSettings, Palvanteer::UpgradePriceSettings, Palvanteer::UpgradeButton, Palvanteer::InterfaceUpgradeValue>();
-  types.Add<Palvanteer::UILoader, Palvanteer::UIManager, Palvanteer::UIPanel, Palvanteer::UIScreen, Palvanteer::MainMenuScreen, Palvanteer::FloatingText>();
+  types.Add<Palvanteer::TemplateSettings, Palvanteer::BootLoader, Palvanteer::GameCurrencySettings,
+            Palvanteer::OfflineSettings, Palvanteer::PoolingSettings, Palvanteer::NotificationSettings,
+            Palvanteer::ProductInfo, Palvanteer::PurchaseSettings>();
+  types.Add<Palvanteer::RankSettings, Palvanteer::RemoteVariable, Palvanteer::StoreReviewSettings,
+            Palvanteer::SocialSettings, Palvanteer::ScreenshotSettings, Palvanteer::AdvertisingSettings,
+            Palvanteer::AdUnitsSettings, Palvanteer::AdvertisingManagerBehaviour>();
+  types.Add<Palvanteer::ArithmeticProgression, Palvanteer::GeometricProgression, Palvanteer::UpgradeSettings,
+            Palvanteer::UpgradeValueSettings, Palvanteer::UpgradePriceSettings, Palvanteer::UpgradeButton,
+            Palvanteer::InterfaceUpgradeValue>();
+  types.Add<Palvanteer::UIPanel, Palvanteer::UIScreen, Palvanteer::MainMenuScreen, Palvanteer::FloatingText>();
 }
 
 }  // namespace Scripts

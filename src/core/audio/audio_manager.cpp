@@ -15,10 +15,7 @@ engine::Ref<AudioManagerBehaviour>& Behaviour() { return engine::State<AudioStat
 
 }  // namespace
 
-void AudioManager::Initialize() {
-  Behaviour() = TemplateManager::InitializeManagerBehaviour<AudioManagerBehaviour>();
-  engine::Button::Sounded().Add([](engine::Sound& click) { PlaySfx(click); });
-}
+void AudioManager::Initialize() { Behaviour() = TemplateManager::InitializeManagerBehaviour<AudioManagerBehaviour>(); }
 
 bool AudioManager::IsMuted() { return Behaviour()->IsMuted(); }
 

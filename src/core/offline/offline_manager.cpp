@@ -51,7 +51,6 @@ bool OfflineManager::IsOfflineThresholdPassed() { return Self().isOfflineThresho
 void OfflineManager::CheckOfflineThreshold() {
   const OfflineSettings& settings = *Self().settings;
   const double now = NowInSeconds();
-  Scripts::PlayerLevelManager::SetDate();
   Self().offlineTime = float(now - engine::SaveFile::Load(kLastTimeOnlineKey, now));
   if (OfflineTime() >= float(settings.minDeltaSeconds)) Self().isOfflineThresholdPassed = true;
 
