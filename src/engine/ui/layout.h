@@ -21,6 +21,7 @@ class Layout : public Element {
   Vec2 FitSize(Vec2 size) const override;
 
  protected:
+  virtual Vec2 SizeOf(const Object& child, Vec2 room) const;
   /// Rectangles for children of these sizes in a room of that size, hanging down and to the right from (0, 0).
   virtual std::vector<Rect> Pack(std::span<const Vec2> sizes, Vec2 room) const = 0;
 
@@ -49,12 +50,13 @@ class Column : public Layout {
   std::vector<Rect> Pack(std::span<const Vec2> sizes, Vec2 room) const override;
 };
 
-/// Children in rows of equal cells, from the top left.
+/// Children in rows of equal cells. Give it `align: TopLeft` for a first row that starts at the left however short.
 class Grid : public Layout {
  public:
   void Describe(Fields& fields) override;
 
  private:
+  Vec2 SizeOf(const Object&, Vec2) const override { return cell; }
   std::vector<Rect> Pack(std::span<const Vec2> sizes, Vec2 room) const override;
 
   /// Every child is given this size.

@@ -39,7 +39,6 @@ class ScrollView : public PointerHandler {
 
   void Describe(Fields& fields) override;
   bool ClipsChildren() const override { return true; }
-  void OnPointerDown() override { StopMovement(); }
 
  private:
   void OnFrame() override;
@@ -51,6 +50,8 @@ class ScrollView : public PointerHandler {
   float Offset() const;
   void SetOffset(float offset);
   float Range() const;
+  /// How far onwards a movement on the screen scrolls.
+  float FromScreen(Vec2 delta) const;
 
   Ref<Widget> content;
   bool horizontal = false;
