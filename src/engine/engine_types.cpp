@@ -10,6 +10,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
+#include "engine/ui/widget_types.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void AddEngineTypes(TypeRegistry& types) {
   types.AddFile<Sprite>(".svg");
   types.AddFile<MapImage>(".xpm");
   for (const char* extension : {".txt", ".csv", ".json"}) types.AddFile<TextAsset>(extension);
+  AddWidgetTypes(types);
   types.Add<Layers, Sound>();
   types.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, PathGrid, PathRequester>();
 }

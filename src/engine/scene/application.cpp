@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/type_registry.h"
 #include "engine/engine_types.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
@@ -57,7 +58,7 @@ void Application::RunFrame(float realSeconds) {
   lifecycle.RunStarts();
   if (timeline.frame == 1) SetFocus(true);
 
-  // Input and device messages.
+  Input::Step();
   State<MainThreadQueue>().Drain();
   Http::Poll();
 

@@ -1,9 +1,9 @@
-#include "support/temporary_folder.h"
+#include "engine/storage/temporary_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 
-namespace testing {
+namespace engine {
 
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "hollow-spire-XXXXXX") {
   if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
@@ -14,4 +14,4 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path, ignored);
 }
 
-}  // namespace testing
+}  // namespace engine
