@@ -25,11 +25,11 @@ std::vector<Rect> PackInLine(std::span<const Vec2> sizes, int axis, Vec2 spacing
   const int across = 1 - axis;
   const float share = across == 0 ? ShareOf(align).x : 1 - ShareOf(align).y;
   float breadth = 0;
-  for (const Vec2 size : sizes) breadth = std::max(breadth, size[across]);
+  for (const Vec2& size : sizes) breadth = std::max(breadth, size[across]);
 
   std::vector<Rect> rects;
   Vec2 place(0);
-  for (const Vec2 size : sizes) {
+  for (const Vec2& size : sizes) {
     place[across] = (breadth - size[across]) * share;
     rects.push_back(Hanging(place, size));
     place[axis] += size[axis] + spacing[axis];

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/input/steering_area.h"
+#include "engine/render/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera_view.h"
 #include "engine/ui/canvas.h"
@@ -20,7 +21,7 @@
 namespace engine {
 
 void AddWidgetTypes(TypeRegistry& types) {
-  types.Add<Canvas, Widget, Row, Column, Grid, ClipArea>();
+  types.Add<Font, Canvas, Widget, Row, Column, Grid, ClipArea>();
   types.Add<Image, Text, CameraView, Scrollbar, Group, Motion>();
   types.Add<Button, PointerArea, ScrollView, TextInput, SteeringArea>();
 }

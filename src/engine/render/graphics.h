@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/math/vectors.h"
+#include "engine/render/picture.h"
+#include "engine/scene/hook.h"
+
+namespace engine {
+
+class Painter;
+
+/// The screen as the game sees it, with or without a display. It is as large as the canvas, whatever the window's size.
+class Graphics {
+ public:
+  static constexpr Vec2 kUsualCanvas{1080, 1920};
+  static constexpr int kBestQuality = 2;
+
+  /// Always 1080 wide; the height is fixed at launch.
+  static Vec2 CanvasSize();
+  static void SetCanvasSize(Vec2 size);
+
+  /// The world's resolution as a share of the canvas's. It never gets more pixels than the window has, and the
+  /// interface always gets them all.
+  static float RenderScale();
+  static void SetRenderScale(float scale);
+
+  /// 0 has hard edges and half the particles, 1 smooth edges, 2 also the effects that are only atmosphere.
+  static int QualityLevel();
+  static void SetQualityLevel(int level);
+
+  /// Called once for each picture that is drawn, to paint the interface over the world.
+  static Hook<Painter&>& PaintingInterface();
+
+  /// The picture as it would be drawn now. With no display it is black, and half the canvas's size.
+  static Picture Capture(bool withInterface = true);
+  static void SetCaptureSource(std::function<Picture(bool withInterface)> source);
+};
+
+}  // namespace engine
