@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "world/locations/difficulty_type.h"
+
+namespace Scripts {
+
+/// A row of the remote table "DifficultySetting".
+struct DifficultySettingCell {
+  DifficultyType difficultyType = DifficultyType::NormalMode;
+  float attackMultipulier = 1;
+  float healthMultipulier = 1;
+};
+
+/// The selected difficulty, and what it does to the enemies of the world that the last `DifficultyEvent` named.
+class GameDifficultyManager {
+ public:
+  /// Made and initialised on first use.
+  static GameDifficultyManager& Instance();
+
+  DifficultyType CurrentDifficultyType() const { return currentDifficultyType; }
+  const std::vector<DifficultyType>& AllDifficultyType() const { return allDifficultyType; }
+  const std::map<int, std::vector<DifficultySettingCell>>& DifficultySetting() const { return difficultySetting; }
+
+  float DifficultyMultipulier_ATK = 1;
+  float DifficultyMultipulier_HP = 1;
+
+ private:
+  void Initialize();
+  void SetDifficultyTypeData(const DifficultyEvent& event);
+
+  std::map<int, std::vector<DifficultySettingCell>> difficultySetting;
+  DifficultyType currentDifficultyType = DifficultyType::NormalMode;
+  std::vector<DifficultyType> allDifficultyType;
+};
+
+}  // namespace Scripts
