@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "core/state_machine/finite_state_machine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/hook.h"
 #include "world/enemies/enemy_states.h"
@@ -17,18 +17,11 @@ class Body;
 class Sound;
 }  // namespace engine
 
-namespace Palvanteer {
-template <class State>
-class FiniteStateMachine;
-}
-
 namespace Scripts {
 
 class EnemyAnimationCallBack;
 class EnemyHealthBar;
 enum class DamageSourceType;
-
-using EnemyFiniteStateMachine = Palvanteer::FiniteStateMachine<CurrentEnemyState>;
 
 /// The heart of an enemy: its numbers, its round of Idle, Run, Aim and Attack, the hits that it takes and its death.
 ///
@@ -36,9 +29,6 @@ using EnemyFiniteStateMachine = Palvanteer::FiniteStateMachine<CurrentEnemyState
 /// and the events of its model's clips call; they never call each other.
 class EnemyController : public engine::Component {
  public:
-  EnemyController();
-  ~EnemyController() override;
-
   void Describe(engine::Fields& fields) override;
 
   /// Starts its life, once; its first frame does that.
@@ -167,7 +157,7 @@ class EnemyController : public engine::Component {
   engine::Ref<engine::Object> target;
   engine::Ref<EnemyHealthBar> healthBar;
   engine::Ref<engine::Body> enemyRigidbody;
-  std::unique_ptr<EnemyFiniteStateMachine> finiteStateMachine;
+  EnemyFiniteStateMachine<CurrentEnemyState> finiteStateMachine;
   engine::RoutineHandle stateLoop;
   CurrentEnemyState currentEnemyState = CurrentEnemyState::Default;
   float currentIdleTime = 0;

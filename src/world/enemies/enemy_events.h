@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/boss_health_events.h"
 #include "engine/assets/template.h"
 #include "world/enemies/text_type.h"
 
@@ -33,16 +34,6 @@ struct DropTextEvent {
   engine::Ref<engine::Object> DropTextRoot;
   Scripts::TextType TextType = Scripts::TextType::DefaultDamage;
   float TextValue = 0;
-};
-
-/// A boss has appeared with this much health.
-struct SetBossHealthEvent {
-  float BossHealth = 0;
-};
-
-/// A boss has lost this much health.
-struct BossHealthChangeEvent {
-  float BossHealthDegrees = 0;
 };
 
 }  // namespace Scripts

@@ -8,9 +8,16 @@
 namespace Scripts {
 
 /// One challenge, and what reaching it pays.
-struct LocationRewardSetting {
+struct LocationRewards {
   /// The location's index and the room to clear.
   engine::Vec2 locationChallenge;
+  /// Coins.
+  float rewardValue = 0;
+  /// Gems.
+  float stones = 0;
+  float energy = 0;
+  int keyForChest1 = 0;
+  int keyForChest2 = 0;
 
   void Describe(engine::Fields& fields);
 };
@@ -20,7 +27,10 @@ class LocationRewardsSettings : public engine::Asset {
  public:
   void Describe(engine::Fields& fields) override;
 
-  std::vector<LocationRewardSetting> locationRewardSettings;
+  const std::vector<LocationRewards>& LocationRewardSettings() const { return locationRewardSettings; }
+
+ private:
+  std::vector<LocationRewards> locationRewardSettings;
 };
 
 }  // namespace Scripts
