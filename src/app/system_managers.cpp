@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/currency/game_currency_manager.h"
 #include "core/currency/premium_currency_manager.h"
+#include "core/input/input_manager.h"
 #include "core/notifications/notifications_manager.h"
 #include "core/notifications/vibration_manager.h"
 #include "core/offline/offline_manager.h"
@@ -47,6 +48,7 @@ void StartSystemManagers() {
       PoolingManager,
       OfflineManager,
       NotificationsManager,
+      Palvanteer::InputManager,
       Palvanteer::FlightManager,
       GameCurrencyManager,
       Palvanteer::CreativeManager,
