@@ -1,5 +1,6 @@
 #include "framework/global_context.h"
 
+#include "device/plugins.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
 #include "engine/scene/log.h"
@@ -7,6 +8,12 @@
 #include "engine/storage/preferences.h"
 #include "framework/framework_events.h"
 #include "framework/save/save_keys.h"
+#include "services/ads/ads_helper.h"
+#include "services/logs/br_crash_logger_helper.h"
+#include "services/logs/br_error_logger_helper.h"
+#include "services/logs/br_logs_helper.h"
+#include "services/tracking/facebook_helper.h"
+#include "services/tracking/firebase_helper.h"
 
 namespace Brimsel {
 namespace {
@@ -77,10 +84,18 @@ void GlobalContext::OnCreate() {
   Owner().KeepAcrossScenes();
   SetIsReady(true);
   engine::Guarded("Downloading the configuration", [] { Flight().DownloadFlight(); });
-  receiverAnchor = engine::Object::Create(std::string(kReceiverName), &Owner());
+  receiverAnchor = engine::Object::Create(device::Plugins::kReceiverName, &Owner());
 }
 
-void GlobalContext::OnStart() { EventCenter::PostEvent<OnGlobalContextReadyEvent>(); }
+void GlobalContext::OnStart() {
+  FirebaseHelper::Instance();
+  FacebookHelper::Instance();
+  AdsHelper::Instance();
+  BrCrashLoggerHelper::Instance();
+  BrErrorLoggerHelper::Instance();
+  BrLogsHelper::Instance();
+  EventCenter::PostEvent<OnGlobalContextReadyEvent>();
+}
 
 void GlobalContext::OnPause(bool isPaused) { EventCenter::PostEvent(OnApplicationPauseEvent{.isPaused = isPaused}); }
 

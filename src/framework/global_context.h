@@ -11,8 +11,6 @@ namespace Brimsel {
 /// the publisher's services, and hosts their routines. Its static side works before it exists.
 class GlobalContext : public engine::Component {
  public:
-  static constexpr std::string_view kReceiverName = "QuenlithReceiver";
-
   /// Null until the scene has brought a root.
   static GlobalContext* Instance();
   /// The same, but throws when there is none.
@@ -24,6 +22,8 @@ class GlobalContext : public engine::Component {
 
   static FlightHelper& Flight();
   static EnvironmentVariables& Environment();
+  /// What the publisher's services call the game on this platform.
+  static const std::string& AppName() { return Environment().CurrentPlatform().appName; }
 
   /// The object to which the device sends its messages.
   engine::Object& ReceiverAnchor() const { return *receiverAnchor; }

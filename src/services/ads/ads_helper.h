@@ -32,8 +32,7 @@ class AdsHelper : public Singleton<AdsHelper> {
   bool IsInterstitialAvailable();
   bool IsShowingInterstitial() const { return isShowingInterstitial; }
 
-  void ShowBannerAd(std::string_view source, BannerPosition position, bool shouldLogBannerAdLoadAttempt,
-                    bool shouldLogBannerAdLoadFailed);
+  void ShowBannerAd(std::string_view source, BannerPosition position, bool logsAttempt, bool logsFailure);
   void SetBannerAdVisible(bool isVisible);
   void DestroyBannerAd();
   bool IsShowingBanner() const { return isShowingBanner && isBannerVisible; }
@@ -59,15 +58,16 @@ class AdsHelper : public Singleton<AdsHelper> {
   void OnRewardedVideoFailed(float value, std::string_view error);
 
  private:
+  static constexpr std::string_view kNoError = "none";
+
   void Initialize() override;
   void OnApplicationPause(const OnApplicationPauseEvent& event);
   /// Logs an error when there is none.
   bool HasNetworkAdapter() const;
-  void Report(AdsType type, AdsState state, float value = 0, std::string_view error = "none") const;
-  void ReportNoFill(AdsType type) const;
-  const std::string& SourceOf(AdsType type) const;
-  void EndRewardedVideo();
-  void EndInterstitial();
+  void Report(AdsType type, AdsState state, float value = 0, std::string_view error = kNoError) const;
+  static void ReportNoFill(AdsType type, std::string_view source);
+  void EndRewardedVideo(AdsState state, float value, std::string_view error);
+  void EndInterstitial(AdsState state, float value, std::string_view error);
   engine::Routine RefreshBanner();
 
   float interstitialWinIntervalSetting = 10;

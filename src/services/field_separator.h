@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/split.h"
+
+namespace Brimsel {
+
+/// What stands between the fields of the publisher's line formats.
+inline constexpr std::string_view kFieldSeparator = ";;;";
+
+/// The value without whatever could end its field or its line.
+inline std::string AsFieldValue(std::string_view value) {
+  return engine::ReplaceAll(engine::ReplaceAll(value, "\n", ""), kFieldSeparator, "");
+}
+
+}  // namespace Brimsel
