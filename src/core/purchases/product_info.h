@@ -21,6 +21,7 @@ struct ProductInfo : engine::Asset {
   /// Holds no comma: the store takes its products as a list with commas.
   std::string productId;
   std::string productName;
+  /// In cents.
   int price = 0;
   ProductType type{};
 };

@@ -20,7 +20,7 @@ void ListInStore() {
   auto* store = device::Plugins::Find<device::BillingPlugin>();
   if (!store) return;
   for (const auto& product : Products())
-    store->List(product->productId, {product->productName, double(product->price)});
+    store->List(product->productId, {product->productName, product->price / 100.0});
 }
 
 }  // namespace
