@@ -59,7 +59,7 @@ Polygon RoundCorners(Polygon polygon, int passes) {
   return polygon;
 }
 
-Polygon Normalized(Polygon polygon) {
+Polygon CounterClockwise(Polygon polygon) {
   polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
   if (polygon.size() > 1 && polygon.front() == polygon.back()) polygon.pop_back();
   float area = 0;

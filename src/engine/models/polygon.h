@@ -19,9 +19,9 @@ Polygon MakeStar(float radius, int points, float inner);
 Polygon RoundCorners(Polygon polygon, int passes);
 
 /// The same outline, counter-clockwise and without repeated corners.
-Polygon Normalized(Polygon polygon);
+Polygon CounterClockwise(Polygon polygon);
 
-/// Three corner indices for each triangle of a normalized polygon, which may be concave.
+/// Three corner indices for each triangle of what `CounterClockwise` gives, which may be concave.
 std::vector<std::uint32_t> Triangulate(const Polygon& polygon);
 
 }  // namespace engine

@@ -145,7 +145,7 @@ Surface MakeBox(vec3 halfSize, float radius, int steps) {
 }
 
 Surface MakePlate(const Polygon& outline, float halfDepth) {
-  const Polygon polygon = Normalized(outline);
+  const Polygon polygon = CounterClockwise(outline);
   const std::vector<std::uint32_t> face = Triangulate(polygon);
   const auto count = static_cast<std::uint32_t>(polygon.size());
   Surface surface;
