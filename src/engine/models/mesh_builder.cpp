@@ -60,7 +60,7 @@ Mesh MeshBuilder::Build(const ModelAsset& model, const MeshOptions& options) {
 }
 
 void MeshBuilder::AddModel(const ModelAsset& model, Scope scope) {
-  if (model.style == ModelAsset::Style::scenery) scope.tessellation.isScenery = true;
+  if (model.style == ModelAsset::Style::Scenery) scope.tessellation.isScenery = true;
   if (!model.attach.empty() || !model.omit.empty()) scope.variant = &model;
   AddLine(model.root, scope, false);
 }

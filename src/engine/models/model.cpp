@@ -38,7 +38,12 @@ void Model::SetSource(ModelAsset* value) { source = value; }
 
 ModelAsset* Model::Source() const { return source.Get(); }
 
-const Mesh* Model::GetMesh() const { return source ? &source->GetMesh(detail) : nullptr; }
+const Mesh* Model::GetMesh() const { return source ? &source->GetMesh(Detail()) : nullptr; }
+
+float Model::Detail() const {
+  const Socket* socket = Owner().Get<Socket>();
+  return socket && socket->Carrier() ? socket->Carrier()->Detail() : detail;
+}
 
 std::span<const Mat4> Model::PartMatrices() {
   const Mesh* mesh = GetMesh();

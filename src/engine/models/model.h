@@ -48,6 +48,9 @@ class Model : public Component {
   bool IsBaked() const { return baked; }
 
  private:
+  /// What is carried is as fine as what carries it.
+  float Detail() const;
+
   Ref<ModelAsset> source;
   float detail = 1;
   float lean = 0;

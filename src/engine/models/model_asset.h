@@ -25,7 +25,7 @@ struct MeshOptions {
 /// a game that draws nothing pays nothing.
 class ModelAsset : public Asset {
  public:
-  enum class Style { character, scenery };
+  enum class Style { Character, Scenery };
 
   void Describe(Fields& fields) override;
   void Read(const Node& node) override;
@@ -39,7 +39,7 @@ class ModelAsset : public Asset {
   friend class MeshBuilder;
 
   Shape root;
-  Style style = Style::character;
+  Style style = Style::Character;
   /// How a variant differs from what it extends: the shapes added to named parts, and the parts left out.
   Named<std::vector<Shape>> attach;
   std::vector<std::string> omit;

@@ -22,6 +22,8 @@ void Socket::OnEnable() {
   object.SetRotation(carrier->Owner().Rotation() * glm::quat_cast(axes));
 }
 
+const Model* Socket::Carrier() const { return carrier.Get(); }
+
 std::optional<Mat4> Socket::DrawMatrix() const {
   const Mesh* mesh = carrier ? carrier->GetMesh() : nullptr;
   const int index = mesh ? mesh->FindPart(part) : -1;

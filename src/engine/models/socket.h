@@ -16,6 +16,8 @@ class Socket : public Component {
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
+  /// Null until the socket has been enabled.
+  const Model* Carrier() const;
   /// From the part's space into the world as it is drawn; none until the socket has been enabled.
   std::optional<Mat4> DrawMatrix() const;
 
