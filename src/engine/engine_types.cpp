@@ -1,10 +1,15 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_set.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/map_image.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/text_asset.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/sound.h"
+#include "engine/models/model.h"
+#include "engine/models/model_asset.h"
+#include "engine/models/socket.h"
 #include "engine/pathfinding/path_grid.h"
 #include "engine/pathfinding/path_requester.h"
 #include "engine/physics/body.h"
@@ -21,6 +26,7 @@ void AddEngineTypes(TypeRegistry& types) {
   AddWidgetTypes(types);
   types.Add<Layers, Sound>();
   types.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, PathGrid, PathRequester>();
+  types.Add<ModelAsset, Model, Socket, AnimationSet, Animator>();
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ Polygon MakeGear(float radius, int teeth, float cut) {
   const glm::vec2 tooth[] = {{-0.3f, root}, {-0.16f, radius}, {0.16f, radius}, {0.3f, root}};
   Polygon gear;
   for (int i = 0; i < teeth; ++i) {
-    for (const glm::vec2 corner : tooth) gear.push_back(corner.y * OnCircle((i + corner.x) / teeth));
+    for (const glm::vec2& corner : tooth) gear.push_back(corner.y * OnCircle((i + corner.x) / teeth));
   }
   return gear;
 }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/type_registry.h"
@@ -67,6 +68,7 @@ void Application::RunFrame(float realSeconds) {
   routines.ResumeDue();
 
   // Animation and its events, then tweens.
+  Animator::AdvanceAll();
   Tween::StepAll();
 
   // Layout and camera.
