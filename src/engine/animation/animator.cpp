@@ -8,8 +8,8 @@
 #include "engine/animation/animation_set.h"
 #include "engine/math/random.h"
 #include "engine/scene/log.h"
-#include "engine/scene/state.h"
 #include "engine/time/time.h"
+#include "engine/ui/group.h"
 
 namespace engine {
 namespace {
@@ -17,15 +17,11 @@ namespace {
 /// Each animator starts its endless motions somewhere within this many seconds, so a flock does not flap as one.
 constexpr float kAgeSpread = 10;
 
-struct EnabledAnimators {
-  std::vector<Animator*> list;
-};
-
 }  // namespace
 
 void Animator::AdvanceAll() {
   // A copy, since events may enable and disable animators.
-  for (Animator* animator : std::vector(State<EnabledAnimators>().list)) {
+  for (Animator* animator : std::vector(All())) {
     if (animator->IsLive()) Guarded("Animating", [animator] { animator->Advance(); });
   }
 }
@@ -36,12 +32,12 @@ void Animator::Describe(Fields& fields) {
 }
 
 void Animator::OnEnable() {
-  State<EnabledAnimators>().list.push_back(this);
+  Listed::OnEnable();
   age = Random::Looks().Range(0.0f, kAgeSpread);
 }
 
 void Animator::OnDisable() {
-  std::erase(State<EnabledAnimators>().list, this);
+  Listed::OnDisable();
   Stop();
   mustChoose = true;
 }
@@ -149,6 +145,7 @@ void Animator::MoveObjects() {
     rest.object->SetLocalPosition(rest.position + pose.offset);
     rest.object->SetLocalRotation(rest.rotation * FromEuler(pose.turn));
     rest.object->SetLocalScale(rest.scale * pose.ScaleByAxis());
+    if (Group* group = rest.object->Get<Group>()) group->SetAlpha(pose.alpha);
   }
 }
 
@@ -158,6 +155,7 @@ void Animator::RestoreObjects() {
     rest.object->SetLocalPosition(rest.position);
     rest.object->SetLocalRotation(rest.rotation);
     rest.object->SetLocalScale(rest.scale);
+    if (Group* group = rest.object->Get<Group>()) group->SetAlpha(1);
   }
 }
 

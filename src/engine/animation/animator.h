@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/animation/pose.h"
-#include "engine/scene/component.h"
+#include "engine/render/listed.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct Clip;
 ///
 /// A changed parameter takes effect in the frame's animation step. Deactivating the object forgets the clip and keeps
 /// the parameters.
-class Animator : public Component {
+class Animator : public Listed<Animator> {
  public:
   /// The frame's animation step.
   static void AdvanceAll();

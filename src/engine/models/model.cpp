@@ -7,19 +7,9 @@
 #include "engine/animation/animator.h"
 #include "engine/models/model_asset.h"
 #include "engine/models/socket.h"
-#include "engine/scene/state.h"
 #include "engine/time/time.h"
 
 namespace engine {
-namespace {
-
-struct EnabledModels {
-  std::vector<Model*> list;
-};
-
-}  // namespace
-
-std::span<Model* const> Model::All() { return State<EnabledModels>().list; }
 
 void Model::Describe(Fields& fields) {
   fields("source", source);
@@ -29,10 +19,6 @@ void Model::Describe(Fields& fields) {
   fields("tint", tint);
   fields("baked", baked);
 }
-
-void Model::OnEnable() { State<EnabledModels>().list.push_back(this); }
-
-void Model::OnDisable() { std::erase(State<EnabledModels>().list, this); }
 
 void Model::SetSource(ModelAsset* value) { source = value; }
 

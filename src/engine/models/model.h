@@ -5,7 +5,7 @@
 
 #include "engine/math/color.h"
 #include "engine/models/mesh.h"
-#include "engine/scene/component.h"
+#include "engine/render/listed.h"
 
 namespace engine {
 
@@ -13,14 +13,9 @@ class ModelAsset;
 
 /// Shows a model file at its object's place, posed by the `Animator` beside it if there is one. It does no work of
 /// its own: whoever draws it asks for the mesh and the pose.
-class Model : public Component {
+class Model : public Listed<Model> {
  public:
-  /// The enabled ones, oldest first.
-  static std::span<Model* const> All();
-
   void Describe(Fields& fields) override;
-  void OnEnable() override;
-  void OnDisable() override;
 
   void SetSource(ModelAsset* value);
   ModelAsset* Source() const;

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/models/model.h"
 #include "engine/time/time.h"
+#include "engine/ui/group.h"
 #include "support/engine_test.h"
 
 namespace testing {
@@ -37,11 +38,11 @@ class Animation : public EngineTest {
         Fire: {when: {State: [1, 2]}, speed: Rate, events: {.25: Shoot}}
         Die: {when: {State: 3}, loop: false, events: {1: Shoot}}
         Cheer: {when: {State: 4}, fade: .5, parts: {arm: {roll: 90}, tail: {y: 1}}}
-        Rise: {when: {State: 5}, loop: false, objects: {Sign: {y: {0: 0, 1: 2}, linear: true}}})");
+        Rise: {when: {State: 5}, loop: false, objects: {Sign: {y: {0: 0, 1: 2}, alpha: {0: 1, 1: 0}, linear: true}}})");
     figure = &Spawn(R"(
       components: {Model: {source: Body}, Animator: {set: Clips}, Gunner: {}}
       children:
-        Sign: {position: [0, 1, 0]}
+        Sign: {position: [0, 1, 0], components: {Group: {}}}
         Sword: {components: {Model: {}, Socket: {part: handR}}})");
     animator = figure->Get<engine::Animator>();
     gunner = figure->Get<Gunner>();
@@ -110,6 +111,7 @@ TEST_F(Animation, ObjectsMoveFromTheirRestAndRestartsDoNotDrift) {
     animator->Play("Rise");
     RunFrames(30);
     EXPECT_THAT(figure->Find("Sign")->LocalPosition(), IsNear(Vec3(0, 2, 0)));
+    EXPECT_NEAR(figure->Find("Sign")->Require<engine::Group>().Alpha(), 0.5f, 0.01f);
   }
   animator->Stop();
   RunFrames(5);
