@@ -66,10 +66,6 @@ void Animator::Play(std::string_view state) {
   Begin({.clip = &found->second, .name = found->first});
 }
 
-void Animator::Play() {
-  if (!set->states.empty()) Play(set->states.front().first);
-}
-
 void Animator::Stop() { Begin({}); }
 
 Pose Animator::PoseOf(std::string_view part) const {

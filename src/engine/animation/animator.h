@@ -38,8 +38,6 @@ class Animator : public Listed<Animator> {
 
   /// Plays that state from its start, until a parameter changes. Throws when the set has no such state.
   void Play(std::string_view state);
-  /// Plays the set's first state from its start.
-  void Play();
   /// Returns to rest until `Play` is called or a parameter changes.
   void Stop();
   /// The name of the state that is playing; empty when none is.
