@@ -2,13 +2,14 @@
 
 #include "app/system_managers.h"
 #include "app/types/game_types.h"
+#include "engine/assets/content_folder.h"
 #include "services/start_publisher_services.h"
 
 namespace Scripts {
 
 engine::Setup GameSetup(std::string dataFolder) {
   return {
-      .assetFolders = {HOLLOW_SPIRE_ASSETS},
+      .assetFolders = {engine::FindContentFolder("../share/hollow-spire/assets", HOLLOW_SPIRE_ASSETS)},
       .dataFolder = std::move(dataFolder),
       .isDevelopmentBuild = HOLLOW_SPIRE_DEVELOPMENT,
       .types = {AddDeviceTypes, AddFrameworkTypes, AddCoreTypes, AddServicesTypes, AddProgressionTypes, AddWorldTypes,
