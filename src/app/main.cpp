@@ -1,6 +1,67 @@
-#include "app/game_setup.h"
+#include <fmt/core.h>
 
-int main() {
-  engine::Application application(Scripts::GameSetup("."));
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/game_setup.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/display.h"
+#include "engine/render/window_loop.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+std::string UsualDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return fmt::format("{}/hollow-spire", dataHome);
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("there is no home folder to keep progress in; give --data-dir");
+  return fmt::format("{}/.local/share/hollow-spire", home);
+}
+
+void Play(const engine::DisplayOptions& options, const std::string& dataFolder) {
+  engine::Display display(options);
+  engine::Application application(Scripts::GameSetup(dataFolder.empty() ? UsualDataFolder() : dataFolder));
+  display.Attach();
+  display.SetIcon(engine::Assets::Load<engine::Sprite>("Icons/hollow_spire"));
   application.Start();
+  engine::RunInWindow(application, display);
+}
+
+int Fail(const std::exception& failure, int status) {
+  fmt::print(stderr, "hollow-spire: {}\n", failure.what());
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::DisplayOptions options{.title = "Hollow Spire"};
+  std::string dataFolder;
+  CLI::App commandLine("Hollow Spire: climb the tower, a room at a time.", "hollow-spire");
+  try {
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& size) { options.size = engine::ParseWindowSize(size); },
+            "The window's size; without it the window is fitted to the desktop")
+        ->type_name("WxH");
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    commandLine.add_option("--data-dir", dataFolder, "Where progress is kept, in place of $XDG_DATA_HOME/hollow-spire")
+        ->type_name("FOLDER");
+    commandLine.set_version_flag("--version", "Hollow Spire " HOLLOW_SPIRE_VERSION);
+    commandLine.parse(argc, argv);
+  } catch (const CLI::Success& answered) {
+    return commandLine.exit(answered);
+  } catch (const std::exception& failure) {
+    return Fail(failure, kUsageError);
+  }
+
+  try {
+    Play(options, dataFolder);
+  } catch (const std::exception& failure) {
+    return Fail(failure, EXIT_FAILURE);
+  }
 }

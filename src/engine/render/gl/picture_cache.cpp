@@ -1,0 +1,92 @@
+#include "engine/render/gl/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+
+#include "engine/assets/sprite.h"
+#include "engine/render/font.h"
+#include "engine/render/font_face.h"
+#include "engine/render/svg_rasteriser.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 64 << 20;
+constexpr float kLongestSide = 4096;
+/// A sprite that is stretched further than this is a soft one, and gains nothing from more pixels.
+constexpr float kLargestMagnification = 5;
+/// Pictures up to this many pixels across are made at twice the size, which keeps them sharp between pixels.
+constexpr float kLargestDoubled = 160;
+constexpr float kLargestDoubledText = 40;
+/// How many pixels a kept picture may have for each one drawn.
+constexpr float kCoarsest = 0.85f;
+constexpr float kFinest = 2.9f;
+constexpr float kSpriteSizesPerOctave = 2;
+constexpr float kTextSizesPerOctave = 3;
+constexpr float kOutlineSteps = 100;
+
+/// A white square whose alpha is a function of the place, from (-1, -1) to (1, 1).
+Picture Shape(int side, float (*alpha)(Vec2)) {
+  Picture picture(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float value = alpha(Vec2(x, y) * 2.0f / (side - 1.0f) - 1.0f);
+      std::fill_n(picture.At(x, y), Picture::kChannels, std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    }
+  }
+  return picture;
+}
+
+bool IsOpaque(const Picture& picture) {
+  for (std::size_t i = Picture::kChannels - 1; i < picture.pixels.size(); i += Picture::kChannels) {
+    if (picture.pixels[i] < 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PictureCache::PictureCache()
+    : solid(atlas.Add(Shape(2, [](Vec2) { return 1.0f; }))),
+      band(atlas.Add(Shape(32, [](Vec2 at) { return 1 - glm::smoothstep(0.5f, 1.0f, std::abs(at.y)); }))),
+      glow(atlas.Add(Shape(128, [](Vec2 at) { return 1.4f * std::pow(std::max(1 - glm::length(at), 0.0f), 2.0f); }))),
+      shadow(atlas.Add(Shape(64, [](Vec2 at) { return 1 - glm::smoothstep(0.62f, 1.0f, glm::length(at)); }))) {}
+
+PictureCache::SpriteRaster PictureCache::Get(const Sprite& sprite, float scale, float usualScale) {
+  const float longest = std::max(sprite.Size().x, sprite.Size().y);
+  const float limit = std::min(usualScale * kLargestMagnification, kLongestSide / longest);
+  scale = std::clamp(scale, std::min(4 / longest, limit), limit);
+
+  std::vector<SpriteRaster>& rasters = sprites[&sprite];
+  const bool doubled = longest * scale <= kLargestDoubled;
+  for (const SpriteRaster& raster : rasters) {
+    if (raster.scale >= scale * (doubled ? 1.3f : kCoarsest) && raster.scale <= scale * kFinest) return raster;
+  }
+
+  const float step = std::round(std::log2(scale / usualScale) * kSpriteSizesPerOctave + 0.1f);
+  const float chosen = usualScale * std::exp2(step / kSpriteSizesPerOctave) * (doubled ? 2 : 1);
+  const Picture picture = Rasterise(sprite, glm::max(glm::ivec2(glm::round(sprite.Size() * chosen)), 1));
+  return rasters.emplace_back(SpriteRaster{atlas.Add(picture), chosen, IsOpaque(picture)});
+}
+
+const PictureCache::Glyph& PictureCache::Get(const Font& font, char32_t character, float pixelSize, float outline) {
+  const float wanted = std::clamp(pixelSize <= kLargestDoubledText ? pixelSize * 1.7f : pixelSize, 8.0f, 320.0f);
+  const int sizeStep = static_cast<int>(std::ceil(std::log2(wanted) * kTextSizesPerOctave));
+  const int outlineStep = static_cast<int>(std::lround(outline * kOutlineSteps));
+  const auto [entry, isNew] = glyphs.try_emplace({character, sizeStep, outlineStep, &font});
+  if (!isNew) return entry->second;
+
+  const float size = std::exp2(sizeStep / kTextSizesPerOctave);
+  const GlyphPicture drawn = font.Face().Rasterise(character, size, outlineStep / kOutlineSteps * size);
+  if (drawn.picture.width > 2) {
+    const Vec2 bottomLeft(drawn.left, drawn.top - drawn.picture.height);
+    const Vec2 topRight(drawn.left + drawn.picture.width, drawn.top);
+    entry->second = {atlas.Add(drawn.picture), {bottomLeft / size, topRight / size}};
+  }
+  return entry->second;
+}
+
+bool PictureCache::IsFull() const { return atlas.Bytes() > kBudgetBytes; }
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/gl/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBarColor{0.04f, 0.03f, 0.09f, 1};
+
+bool WantsSmoothEdges() { return Graphics::QualityLevel() > 0; }
+
+/// Moves the view so that its corner lies on a whole pixel, which lets the cached scenery be copied without blur.
+View SnappedToPixels(View view, glm::ivec2 pixelSize) {
+  const float density = pixelSize.x / view.canvasSize.x;
+  view.canvasSize.y = pixelSize.y / density;
+  const Vec2 half = Vec2(pixelSize) * 0.5f;
+  view.center = (glm::round(view.center * (view.zoom * density) - half) + half) / (view.zoom * density);
+  return view;
+}
+
+}  // namespace
+
+bool Renderer::Draw(const Viewport& viewport, bool withInterface) {
+  if (kit.pictures.IsFull()) {
+    kit.pictures = PictureCache();
+    Invalidate();
+  }
+  insetsDrawn = 0;
+  interface.Clear();
+  const bool worldHidden = withInterface && RecordInterface(viewport);
+  const Camera* camera = worldHidden ? nullptr : Camera::Main();
+
+  const bool isStill = !camera && insetsDrawn == 0;
+  if (isStill && !interface.runs.empty() && interface == shownInterface) return false;
+  isStill ? void(shownInterface = interface) : Invalidate();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!camera || viewport.origin != glm::ivec2(0)) Clear(kBarColor);
+  if (camera) DrawWorld(*camera, viewport);
+  glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  kit.quads.Draw(interface);
+  return true;
+}
+
+bool Renderer::RecordInterface(const Viewport& viewport) {
+  const float density = viewport.size.x / Graphics::CanvasSize().x;
+  QuadPainter painter(kit.pictures, interface, Graphics::CanvasSize(), viewport.origin, viewport.size,
+                      [&](const Camera& camera, glm::ivec2 size) { return DrawInset(camera, size, density); });
+  Graphics::PaintingInterface()(painter);
+  return painter.IsWorldHidden();
+}
+
+void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
+  const float share = std::min(Graphics::CanvasSize().x * Graphics::RenderScale() / viewport.size.x, 1.0f);
+  const glm::ivec2 size = glm::max(glm::ivec2(Vec2(viewport.size) * share), 1);
+  const Sight sight = Sight::Of(camera, SnappedToPixels(camera.GetView(), size));
+  const RenderTarget& solid = world.Draw(kit, sight, size, WantsSmoothEdges());
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, solid.Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const glm::ivec2 end = viewport.origin + viewport.size;
+  glBlitFramebuffer(0, 0, size.x, size.y, viewport.origin.x, viewport.origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                    size == viewport.size ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Health bars and numbers are among these, so they are drawn at the window's full resolution.
+  kit.Paint(sight.view, viewport.origin, viewport.size, false, [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
+}
+
+GLuint Renderer::DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density) {
+  if (insetsDrawn == insets.size()) insets.emplace_back();
+  const Sight sight = Sight::Of(camera, SnappedToPixels(camera.GetView(Vec2(pixelSize) / density), pixelSize));
+  const RenderTarget& target = insets[insetsDrawn++].Draw(kit, sight, pixelSize, WantsSmoothEdges());
+  kit.Paint(sight.view, {0, 0}, pixelSize, false, [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
+  return target.ColorTexture();
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/gl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kUsualSize{540, 960};
+constexpr int kShapeWidth = 9;
+constexpr int kShapeHeight = 16;
+/// Leaves room for the title bar.
+constexpr float kDesktopShare = 0.92f;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+
+glm::ivec2 FittedToDesktop() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kUsualSize;
+  const int unit = std::min(static_cast<int>(desktop.h * kDesktopShare) / kShapeHeight, desktop.w / kShapeWidth);
+  return {unit * kShapeWidth, unit * kShapeHeight};
+}
+
+SDL_Window* Open(const DisplayOptions& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  const glm::ivec2 size = options.size.value_or(options.offscreen ? kUsualSize : FittedToDesktop());
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (!window) Fail("cannot open a window with OpenGL ES 3.0");
+  return window;
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot reach a display");
+
+  // With no display SDL falls back on a driver that shows nothing, where the game would run unseen for ever.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot reach a display (is DISPLAY or WAYLAND_DISPLAY set?)");
+  }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const DisplayOptions& options)
+    : video(options.offscreen),
+      window(Open(options), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+  if (!context) Fail("cannot start OpenGL ES 3.0");
+  SDL_GL_SetSwapInterval(0);
+}
+
+glm::ivec2 Window::PixelSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+glm::ivec2 Window::Size() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+bool Window::IsMinimised() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::SetIcon(Picture icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 0,
+                                                            icon.width * Picture::kChannels, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window.get(), surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window.get()); }
+
+}  // namespace engine
