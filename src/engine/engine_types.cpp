@@ -14,6 +14,7 @@
 #include "engine/pathfinding/path_requester.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/widget_types.h"
 
@@ -27,6 +28,7 @@ void AddEngineTypes(TypeRegistry& types) {
   types.Add<Layers, Sound>();
   types.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, PathGrid, PathRequester>();
   types.Add<ModelAsset, Model, Socket, AnimationSet, Animator>();
+  AddRenderTypes(types);
 }
 
 }  // namespace engine

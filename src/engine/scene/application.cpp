@@ -11,6 +11,7 @@
 #include "engine/math/random.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/log.h"
 #include "engine/scene/main_thread_queue.h"
@@ -72,6 +73,7 @@ void Application::RunFrame(float realSeconds) {
   Tween::StepAll();
 
   // Layout and camera.
+  Camera::UpdateAll();
 
   lifecycle.RunDestruction();
   Guarded("Reloading", Scene::ReloadIfAsked);
