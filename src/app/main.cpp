@@ -7,6 +7,7 @@
 #include "app/game_setup.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
+#include "engine/audio/speaker.h"
 #include "engine/render/display.h"
 #include "engine/render/window_loop.h"
 
@@ -27,6 +28,7 @@ void Play(const engine::DisplayOptions& options, const std::string& dataFolder) 
   engine::Application application(Scripts::GameSetup(dataFolder.empty() ? UsualDataFolder() : dataFolder));
   display.Attach();
   display.SetIcon(engine::Assets::Load<engine::Sprite>("Icons/hollow_spire"));
+  engine::State<engine::Speaker>().Open();
   application.Start();
   engine::RunInWindow(application, display);
 }

@@ -17,7 +17,6 @@ void Model::Describe(Fields& fields) {
   fields("lean", lean);
   fields("shadow", shadow);
   fields("tint", tint);
-  fields("baked", baked);
 }
 
 void Model::SetSource(ModelAsset* value) { source = value; }

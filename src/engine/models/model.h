@@ -39,8 +39,6 @@ class Model : public Listed<Model> {
   float Lean() const { return lean; }
   /// Of the blob on the floor below it; it shrinks away with a model that its clip makes vanish.
   float ShadowRadius() const;
-  /// Standing scenery, which is drawn once with the room and kept.
-  bool IsBaked() const { return baked; }
 
  private:
   /// What is carried is as fine as what carries it.
@@ -51,7 +49,6 @@ class Model : public Listed<Model> {
   float lean = 0;
   float shadow = 0;
   Color tint;
-  bool baked = false;
 
   Color flash = kClear;
   double flashStart = 0;

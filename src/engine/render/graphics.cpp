@@ -13,7 +13,6 @@ struct GraphicsState {
   Vec2 canvasSize = Graphics::kUsualCanvas;
   float renderScale = 1;
   int qualityLevel = Graphics::kBestQuality;
-  Hook<Painter&> paintingInterface;
   std::function<Picture(bool)> captureSource;
 };
 
@@ -29,8 +28,6 @@ void Graphics::SetRenderScale(float scale) {
 
 int Graphics::QualityLevel() { return State<GraphicsState>().qualityLevel; }
 void Graphics::SetQualityLevel(int level) { State<GraphicsState>().qualityLevel = std::clamp(level, 0, kBestQuality); }
-
-Hook<Painter&>& Graphics::PaintingInterface() { return State<GraphicsState>().paintingInterface; }
 
 Picture Graphics::Capture(bool withInterface) {
   if (const auto& source = State<GraphicsState>().captureSource) return source(withInterface);

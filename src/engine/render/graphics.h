@@ -4,11 +4,8 @@
 
 #include "engine/math/vectors.h"
 #include "engine/render/picture.h"
-#include "engine/scene/hook.h"
 
 namespace engine {
-
-class Painter;
 
 /// The screen as the game sees it, with or without a display. It is as large as the canvas, whatever the window's size.
 class Graphics {
@@ -28,9 +25,6 @@ class Graphics {
   /// 0 has hard edges and half the particles, 1 smooth edges, 2 also the effects that are only atmosphere.
   static int QualityLevel();
   static void SetQualityLevel(int level);
-
-  /// Called once for each picture that is drawn, to paint the interface over the world.
-  static Hook<Painter&>& PaintingInterface();
 
   /// The picture as it would be drawn now. With no display it is black, and half the canvas's size.
   static Picture Capture(bool withInterface = true);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/input/sdl_input.h"
 #include "engine/render/display.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
@@ -32,6 +33,7 @@ bool HandleEvents(Application& application, Display& display) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window, application, display);
+    PostSdlInput(event, display);
   }
   return true;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/input/steering_area.h"
-#include "engine/render/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera_view.h"
 #include "engine/ui/canvas.h"
@@ -21,7 +20,7 @@
 namespace engine {
 
 void AddWidgetTypes(TypeRegistry& types) {
-  types.Add<Font, Canvas, Widget, Row, Column, Grid, ClipArea>();
+  types.Add<Canvas, Widget, Row, Column, Grid, ClipArea>();
   types.Add<Image, Text, CameraView, Scrollbar, Group, Motion>();
   types.Add<Button, PointerArea, ScrollView, TextInput, SteeringArea>();
 }

@@ -31,5 +31,6 @@ struct Verb {
 };
 
 Verb ScriptVerb();
+Verb SheetVerb();
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ bool Renderer::RecordInterface(const Viewport& viewport) {
   const float density = viewport.size.x / Graphics::CanvasSize().x;
   QuadPainter painter(kit.pictures, interface, Graphics::CanvasSize(), viewport.origin, viewport.size,
                       [&](const Camera& camera, glm::ivec2 size) { return DrawInset(camera, size, density); });
-  Graphics::PaintingInterface()(painter);
+  PaintInterface(painter);
   return painter.IsWorldHidden();
 }
 
@@ -64,7 +65,8 @@ void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
                     size == viewport.size ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // Health bars and numbers are among these, so they are drawn at the window's full resolution.
-  kit.Paint(sight.view, viewport.origin, viewport.size, false, [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
+  kit.Paint(sight.view, viewport.origin, viewport.size, false,
+            [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
 }
 
 GLuint Renderer::DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density) {
