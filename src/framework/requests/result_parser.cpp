@@ -32,8 +32,8 @@ const std::string& TextOrEmpty(const Node& value) {
 
 std::string HttpRequestResult::ToString() const {
   return fmt::format("isSuccess={0},requestResult={1},requestError={2},errorCode={3},errorMessage={4},errorDetails={5}",
-                     isSuccess ? "True" : "False", ResultParser::WithoutToken(requestResult), requestError, errorCode,
-                     errorMessage, errorDetails);
+                     SuccessText(), ResultParser::WithoutToken(requestResult), requestError, errorCode, errorMessage,
+                     errorDetails);
 }
 
 Node ResultParser::ParseDictionary(const std::string& response) {

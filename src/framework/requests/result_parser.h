@@ -12,6 +12,7 @@ namespace Brimsel {
 struct HttpRequestResult {
   /// For logs; it leaves out a token.
   std::string ToString() const;
+  const char* SuccessText() const { return isSuccess ? "True" : "False"; }
 
   /// The request reached the service, and the service reported success.
   bool isSuccess = false;
@@ -36,6 +37,14 @@ class ResultParser {
     T record;
     Fill(record, isSuccess, result, error);
     return record;
+  }
+  /// A request's callback that hands `take` the reply as a `T`.
+  template <class T, class Take>
+  static auto Into(Take take) {
+    return [take](bool isSuccess, const std::string& result, const std::string& error) {
+      T record = ParseResult<T>(isSuccess, result, error);
+      take(record);
+    };
   }
 
   /// The reply as far as it may be logged. It ends where a token is first named, because a reply that does not parse

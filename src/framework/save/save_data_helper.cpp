@@ -4,10 +4,13 @@
 #include "framework/files/file_helper.h"
 #include "framework/files/paths.h"
 #include "framework/global_context.h"
+#include "services/accounts/br_authentication.h"
+#include "services/accounts/br_multiplayer.h"
 
 namespace Brimsel {
 namespace {
 
+constexpr std::string_view TAG = "SaveData";
 constexpr char FILENAME[] = "saveData";
 
 bool IsDocument(const std::string& text) {
@@ -24,6 +27,31 @@ std::string SaveDataHelper::Directory() { return Paths::DocumentsDirectory(); }
 void SaveDataHelper::OverrideSaveData(const SaveData& saveData) {
   SaveData::operator=(saveData);
   Save();
+}
+
+void SaveDataHelper::UploadCloudSave() {
+  const BrAuthentication& account = BrAuthentication::Instance();
+  if (!account.IsLogin())
+    return BrDebug::LogErrorFormat(TAG, "Cloud save uploading failed, error = client is not logged in");
+  const auto report = [](const HttpRequestResult& result) {
+    if (result.isSuccess) return BrDebug::Debug(TAG, "Cloud save uploaded");
+    BrDebug::LogErrorFormat(TAG, "Cloud save uploading failed, error = {0}", result.ToString());
+  };
+  BrMultiplayer::Instance().UpdateUserShareDataLarge(account.UserId(), account.AuthToken(), Serialize(), report);
+}
+
+void SaveDataHelper::DownloadCloudSave(OnDownloadCloudSaveCallback callback) {
+  const BrAuthentication& account = BrAuthentication::Instance();
+  if (!account.IsLogin()) {
+    BrDebug::LogError(TAG, "Cloud save downloading failed, error = client is not logged in");
+    return callback(std::nullopt);
+  }
+  const auto answer = [callback](const BrMultiplayer::GetUserShareDataResult& result) {
+    if (result.isSuccess) return callback(SaveData(result.data));
+    BrDebug::LogErrorFormat(TAG, "Cloud save downloading failed, error = {0}", result.ToString());
+    callback(std::nullopt);
+  };
+  BrMultiplayer::Instance().GetUserShareData(account.UserId(), account.AuthToken(), account.UserId(), true, answer);
 }
 
 void SaveDataHelper::Initialize() {
