@@ -12,8 +12,8 @@
 #include "engine/storage/save_file.h"
 #include "engine/time/time.h"
 #include "framework/global_context.h"
+#include "services/analytics/enter_the_chapter.h"
 #include "services/analytics/localytics_helper.h"
-#include "world/locations/location_events.h"
 #include "world/locations/location_manager.h"
 
 namespace Brimsel {

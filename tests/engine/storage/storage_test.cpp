@@ -1,0 +1,170 @@
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <future>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/disk.h"
+#include "engine/storage/file_descriptor.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_file.h"
+#include "support/engine_test.h"
+#include "support/folder_files.h"
+
+namespace testing {
+namespace {
+
+using engine::DataFolder;
+using engine::Preferences;
+using engine::SaveFile;
+
+using Storage = EngineTest;
+
+struct Item {
+  enum class Kind { Sword, Ring };
+
+  void Describe(engine::Fields& fields) {
+    fields("name", name);
+    fields("kind", kind);
+    fields("places", places);
+    fields("found", found);
+  }
+  bool operator==(const Item&) const = default;
+
+  std::string name;
+  Kind kind = Kind::Sword;
+  std::vector<engine::Vec2> places;
+  engine::DateTime found;
+};
+
+TEST_F(Storage, ValuesOfEveryKindSurviveARestart) {
+  const std::vector<Item> bag{
+      {"Épée \"\n🗡", Item::Kind::Ring, {{1.5f, -2}}, engine::DateTime::FromDate(2026, 1, 2)}, {}};
+  SaveFile::Save("../bag", bag);
+  SaveFile::Save("large", std::int64_t{9'007'199'254'740'993});
+  SaveFile::Save("coins", 0.1f);
+  SaveFile::Save("coins", std::numeric_limits<float>::infinity());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not finite")));
+  SaveFile::Save("gone", true);
+  Preferences::SetInt("count", -3);
+  Preferences::SetString("text", "7");
+  Launch();
+  SaveFile::Delete("gone");
+  Launch();
+
+  EXPECT_EQ(SaveFile::Load<std::vector<Item>>("../bag"), bag);
+  EXPECT_EQ(SaveFile::Load<std::int64_t>("large"), 9'007'199'254'740'993);
+  EXPECT_EQ(SaveFile::Load("coins", 0.0f), 0.1f);
+  EXPECT_FALSE(SaveFile::KeyExists("gone"));
+  EXPECT_EQ(Preferences::GetInt("count"), -3);
+  EXPECT_EQ(Preferences::GetString("text"), "7");
+  EXPECT_EQ(Preferences::GetInt("text", 1), 1);
+}
+
+TEST_F(Storage, ACommitThatDiesAtAnyStepLeavesAllOldValuesOrAllNew) {
+  SaveFile::Save("coins", 100);
+  SaveFile::Save("offer", true);
+  Quit();
+  const Files before = ReadFiles(dataFolder.Path());
+  const auto stored = [] {
+    return fmt::format("{} {} {} {}", SaveFile::Load("coins", -1), SaveFile::KeyExists("offer"),
+                       SaveFile::Load<std::string>("item", "none"), Preferences::GetInt("bought"));
+  };
+
+  std::vector<std::string> outcomes;
+  for (bool isWritten = false; !isWritten;) {
+    SetFiles(dataFolder.Path(), before);
+    Launch();
+    DataFolder::GetDisk().Rig([left = int(outcomes.size())]() mutable { return left-- > 0 ? 0 : EIO; });
+    SaveFile::Save("coins", 40);
+    SaveFile::Delete("offer");
+    SaveFile::Save("item", "sword");
+    Preferences::SetInt("bought", 1);
+    isWritten = DataFolder::Flush();
+    EXPECT_EQ(TakeErrors().size(), isWritten ? 0 : 1);
+    Launch();
+    outcomes.push_back(stored());
+    Launch();
+    EXPECT_EQ(stored(), outcomes.back()) << "the recovery did not last";
+    Quit();
+  }
+  EXPECT_GT(outcomes.size(), 20u);
+  outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
+  EXPECT_THAT(outcomes, ElementsAre("100 true none 0", "40 false sword 1"));
+}
+
+TEST_F(Storage, AFailedWriteIsToldOnceAndTriedAgain) {
+  int told = 0;
+  DataFolder::WriteFailed().Add([&](const std::string&) { ++told; });
+  for (const int coins : {1, 2}) {
+    DataFolder::GetDisk().Rig([] { return ENOSPC; });
+    SaveFile::Save("coins", coins);
+    EXPECT_FALSE(DataFolder::Flush());
+    EXPECT_FALSE(DataFolder::Flush());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+    DataFolder::GetDisk().Rig({});
+    EXPECT_TRUE(DataFolder::Flush());
+  }
+  EXPECT_EQ(told, 1);
+  Launch();
+  EXPECT_EQ(SaveFile::Load("coins", 0), 2);
+}
+
+TEST_F(Storage, FramesGoOnWhileTheDiskHangs) {
+  std::promise<void> reached;
+  std::promise<void> release;
+  DataFolder::GetDisk().Rig([&, isFirst = true]() mutable {
+    if (std::exchange(isFirst, false)) reached.set_value(), release.get_future().wait();
+    return 0;
+  });
+  for (int coins = 1; coins <= 10; ++coins) {
+    SaveFile::Save("coins", coins);
+    RunFrames(1);
+    if (coins == 1) reached.get_future().wait();
+  }
+  release.set_value();
+  Launch();
+  EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+}
+
+TEST_F(Storage, ADamagedFileIsKeptEvenWhenItIsOverwrittenUnreadOrHasNoCopy) {
+  Quit();
+  SetFiles(dataFolder.Path(), {{"saves/coins.json", "{\"value\":12"},
+                               {"saves/level.json", "{\"value\":\"ten\"}"},
+                               {"damaged/saves/coins.json.1", "older"}});
+  Launch();
+  SaveFile::Save("coins", 5);
+  EXPECT_EQ(SaveFile::Load("level", 1), 1);
+  EXPECT_FALSE(SaveFile::KeyExists("level"));
+  Quit();
+  EXPECT_THAT(ReadFiles(dataFolder.Path()), IsSupersetOf(Files{{"saves/coins.json", "{\"value\":5}"},
+                                                               {"damaged/saves/coins.json.1", "older"},
+                                                               {"damaged/saves/coins.json.2", "{\"value\":12"},
+                                                               {"damaged/saves/level.json.1", "{\"value\":\"ten\"}"}}));
+}
+
+TEST_F(Storage, EmptyingTheFolderLeavesNothingToRestore) {
+  SaveFile::Save("coins", 5);
+  Preferences::SetInt("count", 5);
+  Launch();
+  EXPECT_TRUE(SaveFile::KeyExists("coins"));
+  DataFolder::RemoveAll();
+  EXPECT_FALSE(SaveFile::KeyExists("coins"));
+  Launch();
+  EXPECT_FALSE(SaveFile::KeyExists("coins") || Preferences::HasKey("count"));
+}
+
+TEST_F(Storage, TheFolderServesOneGameAndNothingIsWrittenOutsideIt) {
+  EXPECT_THROW(DataFolder::Write("../escaped", ""), std::invalid_argument);
+  EXPECT_THROW(DataFolder::Write("/tmp/escaped", ""), std::invalid_argument);
+
+  const engine::FileDescriptor other(open(dataFolder.Path().c_str(), O_RDONLY));
+  EXPECT_NE(flock(other.Number(), LOCK_EX | LOCK_NB), 0);
+  Quit();
+  ASSERT_EQ(flock(other.Number(), LOCK_EX | LOCK_NB), 0);
+  EXPECT_THAT([this] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+}  // namespace
+}  // namespace testing

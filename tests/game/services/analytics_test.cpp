@@ -1,0 +1,98 @@
+#include "core/analytics/run_events.h"
+#include "core/events/pub_sub_manager.h"
+#include "device/tracking/analytics_plugin.h"
+#include "framework/global_context.h"
+#include "framework/privacy_helper.h"
+#include "game/services/service_test.h"
+#include "services/ads/ads_events.h"
+#include "services/analytics/enter_the_chapter.h"
+#include "services/purchases/on_iap_event.h"
+
+namespace testing {
+namespace {
+
+using Brimsel::EventCenter;
+using Palvanteer::PubSubManager;
+
+using Analytics = ServiceTest;
+
+std::vector<std::string> Reports(std::string_view sink) { return device::Sink(sink).Lines(); }
+
+TEST_F(Analytics, EventsCarryTheSharedAttributesAfterTheirOwn) {
+  PubSubManager::Publish<Scripts::EnterTheChapter>();
+  PubSubManager::Publish(Palvanteer::GameStartEvent{.WorldID = 1, .GameMode = "normal"});
+  PubSubManager::Publish(Palvanteer::BattlePassStepEvent{.GameCount = 77});
+  RunSeconds(21);
+  application->SetFocus(false);
+  application->SetFocus(true);
+  Start();
+  EXPECT_THAT(
+      Reports("analytics"),
+      ElementsAre(
+          MatchesRegex(
+              R"(First_Launch \{"flight":"0","game_count":"1","session_count":"2","user_world":"[0-9]","user_level":"0","coin_bal":"[0-9]+"\})"),
+          ContainsRegex("App_Launch.*direct"), ContainsRegex(R"(Game_Start.*normal","flight":"0","game_count":"2")"),
+          HasSubstr(R"("game_count":"77")"), ContainsRegex("App_Launch.*multitask"),
+          ContainsRegex(R"(App_Launch.*direct.*"session_count":"3")"), ContainsRegex(R"(App_Exit.*multitask.*"21")")));
+}
+
+TEST_F(Analytics, MilestonesReachTheirServicesUntilThePlayerOptsOut) {
+  for (int video = 0; video < 11; ++video) {
+    for (const auto state : {Brimsel::AdsState::Fail, Brimsel::AdsState::Success}) {
+      EventCenter::PostEvent(Brimsel::OnAdsEvent{.state = state, .adsType = Brimsel::AdsType::RewardedVideo});
+    }
+  }
+  for (const auto state : {Brimsel::IapState::Attempt, Brimsel::IapState::Cancelled, Brimsel::IapState::Completed}) {
+    EventCenter::PostEvent(Brimsel::OnIapEvent("gems", 1.99, "EUR", state, ""));
+  }
+  EXPECT_THAT(Reports("social"), ElementsAre("activated", "automatic events on", "app_launch", "rv_3_complete",
+                                             "purchase_start", "purchase_complete"));
+
+  const std::vector<std::string> analytics = Reports("analytics");
+  Brimsel::PrivacyHelper::Instance().SetIsOptOut(true);
+  EventCenter::PostEvent(Brimsel::OnIapEvent("gems", 0, "USD", Brimsel::IapState::Attempt, ""));
+  Start();
+  EXPECT_EQ(Reports("analytics"), analytics);
+  EXPECT_THAT(Reports("app-analytics"), ElementsAre("app_launch", "rv_1_complete", "rv_3_complete", "rv_10_complete",
+                                                    "purchase_start", "purchase_complete"));
+  EXPECT_THAT(Reports("attribution"),
+              ElementsAre("app_launch", "rv_1_complete", "rv_3_complete", "rv_10_complete", "purchase_start",
+                          "transaction gems EUR 1 x 1.99", "purchase_complete"));
+}
+
+TEST_F(Analytics, NoFillIsReportedOnlyWhenSwitchedOn) {
+  const Brimsel::OnAdsNoFillEvent noFill{.source = "revive", .adsType = Brimsel::AdsType::RewardedVideo};
+  EventCenter::PostEvent(noFill);
+  Brimsel::GlobalContext::Flight().FlightData().at("GameConfig").AddData("pk_Id=logNoWaterfallFillRV;value=1;");
+  EventCenter::PostEvent(noFill);
+  EXPECT_THAT(Reports("analytics"), Contains(R"(AdsNoFill {"type":"RewardedVideo","trigger":"revive"})").Times(1));
+}
+
+class CountryGate : public ServerTest {
+  void BeforeStart() override {
+    ServerTest::BeforeStart();
+    Brimsel::GlobalContext::Flight()
+        .FlightData()
+        .at("GameConfig")
+        .AddData("pk_Id=localyticsLogEventsGEOs;value=US,GB;");
+  }
+};
+
+TEST_F(CountryGate, ClosesForOtherCountriesAndLooksUpOnlyUntilItKnows) {
+  const std::string path = "/brimselPlatform2/getCountryWithIP.php";
+  const auto plugin = [] { return engine::State<device::AnalyticsPlugin>(); };
+  ForEachFailure(path, [&](bool isGarbage) {
+    Restart();
+    EXPECT_EQ(plugin().IsOptedOut(), isGarbage);
+  });
+  server.Answer(path, Envelope(R"({"countryCode":"GB"})"));
+  Restart();
+  EXPECT_FALSE(plugin().IsOptedOut() || plugin().IsPaused());
+  EXPECT_TRUE(plugin().IsPushEnabled());
+  Restart();
+  EXPECT_THAT(FormsSentTo(path),
+              AllOf(SizeIs(5), Each(ElementsAre(Pair("appName", "game"), Key("ipAddress"), Key("timestamp")))));
+}
+
+}  // namespace
+}  // namespace testing
