@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/currency/game_currency_manager.h"
 #include "core/currency/premium_currency_manager.h"
+#include "core/events/pub_sub_manager.h"
 #include "core/input/input_manager.h"
 #include "core/notifications/notifications_manager.h"
 #include "core/notifications/vibration_manager.h"
@@ -12,6 +13,7 @@
 #include "core/score/ranking_manager.h"
 #include "core/score/score_manager.h"
 #include "core/start_up/reserved_managers.h"
+#include "core/start_up/template_manager.h"
 #include "core/store_review/store_review_manager.h"
 #include "core/upgrades/upgrades_manager.h"
 #include "progression/account/game_level_manager.h"
@@ -19,8 +21,8 @@
 #include "progression/heroes/hero_leveling_manager.h"
 #include "progression/inventory/inventory_manager.h"
 #include "progression/talents/talents_manager.h"
-#include "core/events/pub_sub_manager.h"
-#include "core/start_up/template_manager.h"
+#include "services/analytics/analytics_events_debugger.h"
+#include "services/analytics/analytics_initializer.h"
 
 namespace Scripts {
 namespace {
@@ -53,6 +55,8 @@ void StartSystemManagers() {
       GameCurrencyManager,
       Palvanteer::CreativeManager,
       AudioManager,
+      Brimsel::AnalyticsEventsDebugger,
+      Brimsel::AnalyticsInitializer,
       GameEnergyManager,
       GameLevelManager,
       InventoryManager,

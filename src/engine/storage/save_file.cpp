@@ -45,8 +45,6 @@ void SaveFile::Delete(std::string_view key) {
 }
 
 void SaveFile::Store(std::string_view key, Node value) {
-  // Reading first sets a damaged file aside before it could be overwritten.
-  Find(key);
   Node document;
   Node& stored = document.Set(kValue, std::move(value));
   try {

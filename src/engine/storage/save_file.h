@@ -16,9 +16,9 @@ class SaveFile {
   template <class T>
   static void Save(std::string_view key, const T& value) {
     if constexpr (std::is_convertible_v<T, std::string_view>) {
-      Store(key, WriteValue(std::string(value)));
+      SaveAs<std::string>(key, std::string(value));
     } else {
-      Store(key, WriteValue(value));
+      SaveAs<T>(key, value);
     }
   }
 
@@ -40,6 +40,13 @@ class SaveFile {
   static void Delete(std::string_view key);
 
  private:
+  template <class T>
+  static void SaveAs(std::string_view key, const T& value) {
+    // Reading first sets a damaged file aside before it could be overwritten.
+    Load<T>(key);
+    Store(key, WriteValue(value));
+  }
+
   static void Store(std::string_view key, Node value);
   static const Node* Find(std::string_view key);
   static void Reject(std::string_view key);

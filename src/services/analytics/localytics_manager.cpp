@@ -41,7 +41,7 @@ LocalyticsState& Self() { return engine::State<LocalyticsState>(); }
 int Raised(int count) { return engine::TruncateToInt(count + 1.0); }
 
 Palvanteer::AnalyticsAttributes DefaultAttributes() {
-  const auto record = Scripts::LocationManager::ProgressRecord();
+  const engine::Vec2 record{0};
   return {{"flight", GlobalContext::Flight().FlightNumber()},
           {"game_count", Self().gamesCount},
           {"session_count", Self().sessionsCount},
