@@ -53,6 +53,7 @@ class PlayerHealthBehaviour : public engine::Component {
 
   engine::Ref<engine::Sound> healEffectSound;
   engine::Ref<engine::Sound> damageEffectSound;
+  engine::Ref<engine::Sound> reviveSound;
   float afterDamageTakeImmortalEffect = 0.25f;
   engine::Ref<HealthDisplay> healthDisplay;
   engine::Ref<engine::Object> healEffect;
@@ -64,7 +65,6 @@ class PlayerHealthBehaviour : public engine::Component {
   float maxHpDegreaseValue = 0;
   float hpMultiplier = 0;
   bool isImmortal = false;
-  engine::Ref<engine::Object> instantiatedReviveShield;
 };
 
 }  // namespace Scripts

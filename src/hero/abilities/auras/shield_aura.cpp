@@ -1,0 +1,17 @@
+#include "hero/abilities/auras/shield_aura.h"
+
+#include "engine/assets/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/time/time.h"
+
+namespace Scripts {
+
+void ShieldAura::Describe(engine::Fields& fields) { fields("rotateSpeed", rotateSpeed); }
+
+void ShieldAura::OnFrame() {
+  Owner().SetLocalRotation(Owner().LocalRotation() * engine::FromYaw(rotateSpeed * engine::Time::Delta()));
+}
+
+void ShieldAura::OnTriggerEnter(engine::Collider& other) { other.Owner().Destroy(); }
+
+}  // namespace Scripts
