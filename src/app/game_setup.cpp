@@ -13,7 +13,7 @@ engine::Setup GameSetup(std::string dataFolder) {
       .dataFolder = std::move(dataFolder),
       .isDevelopmentBuild = HOLLOW_SPIRE_DEVELOPMENT,
       .types = {AddDeviceTypes, AddFrameworkTypes, AddCoreTypes, AddServicesTypes, AddProgressionTypes, AddWorldTypes,
-                AddHeroTypes, AddScreensTypes, AddDebugTypes},
+                AddHeroTypes, AddScreensTypes, AddShopTypes, AddDebugTypes},
       .startUpHooks = {Brimsel::StartPublisherServices, StartSystemManagers},
       .scene = "Game",
   };

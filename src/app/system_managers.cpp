@@ -23,6 +23,8 @@
 #include "progression/talents/talents_manager.h"
 #include "services/analytics/analytics_events_debugger.h"
 #include "services/analytics/analytics_initializer.h"
+#include "screens/settings/game_settings_manager.h"
+#include "screens/shop/global_shop_manager.h"
 
 namespace Scripts {
 namespace {
@@ -61,6 +63,8 @@ void StartSystemManagers() {
       GameLevelManager,
       InventoryManager,
       TalentsManager,
+      GlobalShopManager,
+      GameSettingsManager,
       HeroLevelingManager
   >);
   // clang-format on

@@ -22,6 +22,8 @@ void ServiceAddresses::Describe(engine::Fields& fields) {
   fields("platformServer", platformServer);
   fields("logServer", logServer);
   fields("countryLookup", countryLookup);
+  fields("webHost", webHost);
+  fields("supportEmail", supportEmail);
 }
 
 void EnvironmentVariables::Describe(engine::Fields& fields) {

@@ -35,6 +35,10 @@ struct ServiceAddresses {
   std::string logServer;
   /// The whole address of the support panel's country lookup.
   std::string countryLookup;
+  /// The scheme and host of the pages with the privacy policy and the terms of use.
+  std::string webHost;
+  /// Where support mail goes, unless the remote configuration says otherwise.
+  std::string supportEmail;
 
   void Describe(engine::Fields& fields);
 };

@@ -15,6 +15,7 @@ void AddProgressionTypes(engine::TypeRegistry& types);
 void AddWorldTypes(engine::TypeRegistry& types);
 void AddHeroTypes(engine::TypeRegistry& types);
 void AddScreensTypes(engine::TypeRegistry& types);
+void AddShopTypes(engine::TypeRegistry& types);
 void AddDebugTypes(engine::TypeRegistry& types);
 
 }  // namespace Scripts

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-#include "core/ui/load_next_room_event.h"
 #include "core/analytics/run_events.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/game_state/game_state_manager.h"
 #include "core/ui/floating_text.h"
+#include "core/ui/load_next_room_event.h"
 #include "core/ui/menu_events.h"
 #include "engine/time/time.h"
 #include "hero/camera/shake_camera_event.h"
 #include "hero/run/player_level_manager.h"
 #include "progression/inventory/inventory_events.h"
 #include "progression/talents/talent.h"
+#include "screens/settings/game_settings_manager.h"
+#include "screens/tutorials/tutorial_manager.h"
 #include "world/locations/location_manager.h"
 #include "world/locations/location_preset.h"
 
@@ -83,8 +85,10 @@ void UIManager::OnCreate() {
       {this, &UIManager::CheckNotificationForLocationChallenge}, true);
   PubSubManager::RegisterListener<CheckNotificationForOfflineRewardEvent>(
       {this, &UIManager::CheckNotificationForOfflineEarningPanel}, true);
-  PubSubManager::RegisterListener<Scripts::TalentWasUpdatedEvent>({this, [this](const auto&) { CheckCanUseOfflineEarning(); }}, true);
+  PubSubManager::RegisterListener<Scripts::TalentWasUpdatedEvent>(
+      {this, [this](const auto&) { CheckCanUseOfflineEarning(); }}, true);
   PubSubManager::RegisterListener<HideAllPanelsEvent>({this, &UIManager::HideAllPanels}, true);
+  Scripts::TutorialManager::Instance().CheckAndFindAllStep(Owner());
 }
 
 void UIManager::OnStart() {
@@ -93,7 +97,8 @@ void UIManager::OnStart() {
   OpenWorldsPanel();
   CheckNotificationForLocationChallenge();
   CheckCanUseOfflineEarning();
-  if (Scripts::PlayerLevelManager::ProgressExists()) PubSubManager::Publish(ShowPanelEvent{PanelsType::ResumeProgressPanel});
+  if (Scripts::PlayerLevelManager::ProgressExists())
+    PubSubManager::Publish(ShowPanelEvent{PanelsType::ResumeProgressPanel});
 }
 
 void UIManager::OnFocus(bool hasFocus) {
@@ -106,30 +111,22 @@ void UIManager::StartFirstRun() {
   GameStateManager::SetCurrentState(GameState::PreGame);
   PubSubManager::Publish<LoadNextRoomEvent>();
   PubSubManager::Publish(HidePanelEvent{PanelsType::Locations});
-  PubSubManager::Publish(GameStartEvent{.WorldID = LocationManager::CurrentLocation().LocationIndex(), .GameMode = "normal"});
+  PubSubManager::Publish(
+      GameStartEvent{.WorldID = LocationManager::CurrentLocation().LocationIndex(), .GameMode = "normal"});
 }
 
 void UIManager::GameStateChange(GameState currentGameState) {
   switch (currentGameState) {
-    case GameState::Menu:
-      EnterMenu();
-      break;
+    case GameState::Menu: EnterMenu(); break;
     case GameState::PreGame:
       engine::Time::SetScale(1);
       ShowScreen(ScreenType::HUD);
       SetIsAnyPanelEnabled(false);
       break;
-    case GameState::Game:
-      engine::Time::SetScale(1);
-      break;
-    case GameState::LevelComplete:
-      PubSubManager::Publish<Scripts::ShakeCameraEvent>();
-      break;
-    case GameState::CalculateCollectedItems:
-      ShowScreen(ScreenType::CalculateEarnedItems);
-      break;
-    default:
-      break;
+    case GameState::Game: engine::Time::SetScale(1); break;
+    case GameState::LevelComplete: PubSubManager::Publish<Scripts::ShakeCameraEvent>(); break;
+    case GameState::CalculateCollectedItems: ShowScreen(ScreenType::CalculateEarnedItems); break;
+    default: break;
   }
 }
 
@@ -142,6 +139,7 @@ void UIManager::EnterMenu() {
   PubSubManager::Publish<LoadCurrentLocationDataEvent>();
   if (LocationManager::LocationComplete()) {
     LocationManager::SetLocationComplete(false);
+    Scripts::GameSettingsManager::OpenRateMePopupPanel();
   }
 }
 

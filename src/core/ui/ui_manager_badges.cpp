@@ -1,10 +1,13 @@
+#include <algorithm>
 #include "core/currency/game_currency_manager.h"
 #include "core/game_state/game_state_manager.h"
+
 #include "core/ui/ui_manager.h"
 #include "engine/time/time.h"
 #include "progression/inventory/inventory_manager.h"
 #include "progression/offline/offline_earnings.h"
 #include "progression/talents/talents_manager.h"
+#include "screens/shop/global_shop_manager.h"
 #include "world/locations/location_manager.h"
 
 namespace Palvanteer {
@@ -24,7 +27,8 @@ void UIManager::OnFrame() {
                             TalentsManager::CheckUpgradeGameLevel();
   Show(talentUpgradeAvailable, canBuyTalent && !IsOpen(PanelsType::Talents));
   Show(mapChallengeCompleted, false);
-  Show(newItemInInventory, (InventoryManager::NewItems() || InventoryManager::FuseIsReady()) && !IsOpen(PanelsType::Characters));
+  Show(newItemInInventory,
+       (InventoryManager::NewItems() || InventoryManager::FuseIsReady()) && !IsOpen(PanelsType::Characters));
   Show(fuseIsReady, InventoryManager::FuseIsReady());
 
   const GameState state = GameStateManager::CurrentState();
@@ -42,7 +46,9 @@ void UIManager::CheckNotificationForLocationChallenge() {
 
 void UIManager::CheckNotificationForOfflineEarningPanel() { Show(offlineNotify, Scripts::OfflineEarnings::IsReady()); }
 
-void UIManager::CheckNotificationForShop() { Show(shopNotification, false); }
+void UIManager::CheckNotificationForShop() {
+  Show(shopNotification, std::ranges::any_of(Scripts::kTimedChests, Scripts::GlobalShopManager::IsFree));
+}
 
 void UIManager::CheckCanUseOfflineEarning() {
   const bool isLucky = TalentsManager::ValueOf(Scripts::TalentType::Luck) > 0;

@@ -10,6 +10,7 @@
 #include "progression/heroes/hero_leveling_manager.h"
 #include "progression/inventory/inventory_manager.h"
 #include "progression/talents/talents_manager.h"
+#include "screens/settings/game_settings_manager.h"
 
 namespace Scripts {
 namespace {
@@ -19,7 +20,6 @@ using engine::SaveFile;
 constexpr char kOldTimeKey[] = "OldTime";
 constexpr char kMinutesKey[] = "MinutesBeforeUpdate";
 constexpr char kCountsKey[] = "ItemCounts";
-constexpr int kMinimumWait = 3600;
 constexpr float kMaterialsPerHourAndLevel = 0.72f;
 
 engine::DateTime OldTime() { return SaveFile::Load(kOldTimeKey, engine::Clock::Now()); }
@@ -38,7 +38,9 @@ void OfflineEarnings::Begin() { SaveFile::Save(kOldTimeKey, OldTime()); }
 
 engine::TimeSpan OfflineEarnings::Elapsed() { return engine::Clock::Now() - OldTime(); }
 
-int OfflineEarnings::SecondsToWait() { return kMinimumWait - engine::TruncateToInt(Elapsed().TotalSeconds()); }
+int OfflineEarnings::SecondsToWait() {
+  return GameSettingsManager::TimeRewardMin() - engine::TruncateToInt(Elapsed().TotalSeconds());
+}
 
 OfflineEarnings::Counts OfflineEarnings::Accrue() {
   const Talent& luck = *TalentsManager::GetTalentStatsByType(TalentType::Luck);
@@ -48,7 +50,8 @@ OfflineEarnings::Counts OfflineEarnings::Accrue() {
 
   Counts counts = LoadCounts();
   counts[0] = engine::TruncateToInt(float(counts[0]) + luck.GetTalentValue() * float(newMinutes));
-  const int materials = engine::TruncateToInt(float(minutes) / 60 * kMaterialsPerHourAndLevel * float(luck.TalentLevel));
+  const int materials =
+      engine::TruncateToInt(float(minutes) / 60 * kMaterialsPerHourAndLevel * float(luck.TalentLevel));
   for (int held = counts[1] + counts[2] + counts[3]; held < materials; ++held) {
     ++counts[engine::Random::Range(1, int(counts.size()))];
   }
