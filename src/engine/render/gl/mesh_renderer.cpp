@@ -16,7 +16,8 @@ constexpr float kWidestOutline = 5.5f;
 
 /// Its columns are the rows of the matrix from the world to the camera's space.
 glm::mat3x4 WorldToCamera(const View& view) {
-  return {glm::vec4(view.right, -view.center.x), glm::vec4(view.up, -view.center.y), glm::vec4(-view.forward, view.depthOrigin)};
+  return {glm::vec4(view.right, -view.center.x), glm::vec4(view.up, -view.center.y),
+          glm::vec4(-view.forward, view.depthOrigin)};
 }
 
 }  // namespace
@@ -50,10 +51,11 @@ void MeshRenderer::DrawFigures(std::span<const MeshInstance> instances, const Vi
   }
 }
 
-void MeshRenderer::DrawScenery(std::span<const MeshInstance> instances, const View& view) {
+void MeshRenderer::DrawScenery(std::span<const MeshInstance> instances, const View& view, Color gloom) {
   Begin(scenery, view);
   const Vec3 sun = glm::vec4(kTowardsSun, 0) * WorldToCamera(view);
   glUniform3f(scenery.program.Uniform("sun"), sun.x, sun.y, sun.z);
+  glUniform3f(scenery.program.Uniform("gloom"), gloom.r, gloom.g, gloom.b);
   glDisable(GL_BLEND);
   for (const MeshInstance& instance : instances) Draw(scenery, instance, view);
 }

@@ -18,8 +18,8 @@ class MeshRenderer {
 
   /// Banded light, rim, gloss and an ink outline. The light is fixed to the camera.
   void DrawFigures(std::span<const MeshInstance> instances, const View& view);
-  /// Soft light from a sun that is fixed to the world, and no outline.
-  void DrawScenery(std::span<const MeshInstance> instances, const View& view);
+  /// Soft light from a sun that is fixed to the world, and no outline. Towards the sides it fades into `gloom`.
+  void DrawScenery(std::span<const MeshInstance> instances, const View& view, Color gloom);
 
  private:
   struct Buffers {

@@ -75,12 +75,16 @@ inline constexpr std::string_view kSceneryVertexMain = R"(
 const vec3 kShade = vec3(.56, .56, .74);
 const vec3 kLit = vec3(1.06, 1.03, .96);
 uniform vec3 sun;
+uniform vec3 gloom;
 out vec3 color;
 void main() {
   mat3x4 pose = parts[int(part)];
   vec3 light = mix(kShade, kLit, smoothstep(-.25, .85, dot(Turned(normal, pose), sun)));
-  color = colorAndUnlit.rgb * tint.rgb * mix(light, vec3(1), colorAndUnlit.a);
-  gl_Position = vec4((vec4(position, 1) * pose) * projection, 1);
+  vec3 seen = vec4(position, 1) * pose;
+  float aside = .2 * smoothstep(3.5, 7.2, abs(seen.x)) + .25 * smoothstep(5.9, 6.9, abs(seen.x));
+  vec3 paint = colorAndUnlit.rgb * tint.rgb;
+  color = mix(mix(paint * light, gloom, aside), paint, colorAndUnlit.a);
+  gl_Position = vec4(seen * projection, 1);
 })";
 
 inline constexpr std::string_view kSceneryFragmentShader = R"(

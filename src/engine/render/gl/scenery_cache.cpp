@@ -18,7 +18,9 @@ constexpr int kSupersampling = 2;
 
 template <typename... Values>
 void Mix(std::size_t& hash, const Values&... values) {
-  const auto bytes = [](const auto& value) { return std::string_view(reinterpret_cast<const char*>(&value), sizeof value); };
+  const auto bytes = [](const auto& value) {
+    return std::string_view(reinterpret_cast<const char*>(&value), sizeof value);
+  };
   ((hash = hash * 31 + std::hash<std::string_view>()(bytes(values))), ...);
 }
 
@@ -69,7 +71,9 @@ void SceneryCache::Update(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize
   const auto bandAt = [&](int y) { return static_cast<int>(std::floor(static_cast<float>(y) / bandSize.y)); };
   firstSeen = bandAt(viewCorner.y);
   lastSeen = bandAt(viewCorner.y + pixelSize.y - 1);
-  std::erase_if(bands, [&](const auto& band) { return band.first < firstSeen - kBandsKept || band.first > lastSeen + kBandsKept; });
+  std::erase_if(bands, [&](const auto& band) {
+    return band.first < firstSeen - kBandsKept || band.first > lastSeen + kBandsKept;
+  });
 
   bool busy = false;
   for (int index = firstSeen; index <= lastSeen; ++index) busy |= Refresh(kit, sight, index);
@@ -103,7 +107,7 @@ bool SceneryCache::Refresh(DrawKit& kit, const Sight& sight, int index) {
 void SceneryCache::Bake(DrawKit& kit, const Sight& band, const RenderTarget& target) {
   enlarged->Bind();
   Clear(band.background);
-  kit.meshes.DrawScenery(band.scenery, band.view);
+  kit.meshes.DrawScenery(band.scenery, band.view, band.background);
 
   target.Bind();
   kit.copier.Copy(*enlarged, {0, 0}, bandSize);
