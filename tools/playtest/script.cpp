@@ -11,6 +11,7 @@
 #include "core/ui/panel_events.h"
 #include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
+#include "progression/inventory/inventory_manager.h"
 
 namespace playtest {
 namespace {
@@ -65,6 +66,13 @@ void Show(Session& session, const Words& line) {
   session.RunFrames(1);
 }
 
+void Give(Session&, const Words& line) {
+  using Scripts::InventoryManager;
+  const auto item = InventoryManager::GetWeaponSettings(line.At(0), line.At<Scripts::ItemRarityType>(1), 0);
+  if (!item.EquipmentSettings) throw Failure("there is no such item");
+  for (int left = int(line.Or(2, 1)); left > 0; --left) InventoryManager::AddItemToInventory(item);
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Session&, const Words&);
@@ -91,6 +99,7 @@ constexpr Command kCommands[] = {
      [](Session&, const Words& line) { engine::Clock::Advance(engine::TimeSpan::FromHours(line.At<double>(0))); },
      true},
     {"store", Store, true},
+    {"give", Give},
     {"show", Show},
     {"expect", [](Session& s, const Words& line) { s.Require(line.At(0)); }},
     {"expect-hidden", ExpectHidden},

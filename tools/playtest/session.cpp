@@ -33,6 +33,10 @@ void Session::Quit() {
   Open(now);
 }
 
+void Session::Draw() {
+  if (display) display->Draw();
+}
+
 void Session::Screenshot(const std::string& path) {
   if (!display) return;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();

@@ -36,6 +36,8 @@ class Session : public Driver {
   /// Quits as a player would, and opens the next launch.
   void Quit();
 
+  /// Draws a frame, for measuring.
+  void Draw();
   void Screenshot(const std::string& path);
 
   /// Fails unless an error with this text in it was logged, and forgets that error.
