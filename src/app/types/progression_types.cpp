@@ -22,7 +22,7 @@ void AddProgressionTypes(engine::TypeRegistry& types) {
   types.Add<EquipmentSettings, WeaponSettings, ItemRaritySettings, ItemBonusSettings, ItemLevelUpgradeSettings,
             MaterialsSettings>();
   types.Add<HeroSettings, HeroLevelUpgradeSettings, TalentSettings, TalentPriceProgress, GameLevelProgressSettings>();
-  types.Add<ItemView, InventorySlot, Inventory, EquipmentSlot>();
+  types.Add<ItemView, InventorySlot, Inventory, EquipmentSlot, CharacterPreviewObject, PlayerEquipmentContainer>();
   types.Add<WeaponPreviewPanel, DivideItemPreviewPanel, MaterialPreviewPanel>();
   types.Add<FuseInventory, InventorySlotFuse, ItemAfterFusePanel>();
   types.Add<CharacterLeveling, HeroSlot, HeroSummary, HeroUpdatePanel, HeroBonusRow>();
