@@ -17,6 +17,11 @@ void Payment::TakeCoins() const {
   if (!isInGems) GameCurrencyManager::Add(-coins);
 }
 
+engine::Color PriceColor(float price, float held) {
+  constexpr engine::Color kTooDear = engine::Color::Rgb(0xFF5C66);
+  return price <= held ? engine::kWhite : kTooDear;
+}
+
 engine::Color CoinPriceColor(float price) { return PriceColor(price, GameCurrencyManager::CurrencyAmount()); }
 
 }  // namespace Scripts

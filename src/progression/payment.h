@@ -21,7 +21,7 @@ struct Payment {
 };
 
 /// White for a price that what is held covers, otherwise red.
-inline engine::Color PriceColor(float price, float held) { return price <= held ? engine::kWhite : engine::kRed; }
+engine::Color PriceColor(float price, float held);
 engine::Color CoinPriceColor(float price);
 
 }  // namespace Scripts
