@@ -30,7 +30,8 @@ void AddCoreTypes(engine::TypeRegistry& types) {
   types.Add<Palvanteer::ArithmeticProgression, Palvanteer::GeometricProgression, Palvanteer::UpgradeSettings,
             Palvanteer::UpgradeValueSettings, Palvanteer::UpgradePriceSettings, Palvanteer::UpgradeButton,
             Palvanteer::InterfaceUpgradeValue>();
-  types.Add<Palvanteer::UILoader, Palvanteer::UIManager, Palvanteer::UIPanel, Palvanteer::UIScreen, Palvanteer::MainMenuScreen, Palvanteer::FloatingText>();
+  types.Add<Palvanteer::UILoader, Palvanteer::UIManager, Palvanteer::UIPanel, Palvanteer::UIScreen,
+            Palvanteer::MainMenuScreen, Palvanteer::FloatingText>();
 }
 
 }  // namespace Scripts
