@@ -51,6 +51,7 @@ bool OfflineManager::IsOfflineThresholdPassed() { return Self().isOfflineThresho
 void OfflineManager::CheckOfflineThreshold() {
   const OfflineSettings& settings = *Self().settings;
   const double now = NowInSeconds();
+  Scripts::PlayerLevelManager::SetDate();
   Self().offlineTime = float(now - engine::SaveFile::Load(kLastTimeOnlineKey, now));
   if (OfflineTime() >= float(settings.minDeltaSeconds)) Self().isOfflineThresholdPassed = true;
 
