@@ -1,4 +1,5 @@
 #include "app/types/game_types.h"
+#include "core/audio/sound_on_enable.h"
 #include "core/advertising/advertising_settings.h"
 #include "core/currency/game_currency_settings.h"
 #include "core/notifications/notification_settings.h"
@@ -21,6 +22,7 @@
 namespace Scripts {
 
 void AddCoreTypes(engine::TypeRegistry& types) {
+  types.Add<Palvanteer::SoundOnEnable>();
   types.Add<Palvanteer::TemplateSettings, Palvanteer::BootLoader, Palvanteer::GameCurrencySettings,
             Palvanteer::OfflineSettings, Palvanteer::PoolingSettings, Palvanteer::NotificationSettings,
             Palvanteer::ProductInfo, Palvanteer::PurchaseSettings>();

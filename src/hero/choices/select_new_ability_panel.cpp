@@ -60,6 +60,8 @@ void SelectNewAbilityPanel::Describe(engine::Fields& fields) {
   fields("cancelWheelButton", cancelWheelButton);
   fields("smallCurrencyPack", smallCurrencyPack);
   fields("largeCurrencyPack", largeCurrencyPack);
+  fields("smallExperiencePack", smallExperiencePack);
+  fields("largeExperiencePack", largeExperiencePack);
   fields("devilAbility", devilAbility);
   fields("angelAbility", angelAbility);
   fields("levelUpAbility", levelUpAbility);

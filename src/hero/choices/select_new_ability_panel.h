@@ -80,6 +80,8 @@ class SelectNewAbilityPanel : public UIPanel {
   engine::Ref<engine::Button> cancelWheelButton;
   engine::Ref<engine::Sprite> smallCurrencyPack;
   engine::Ref<engine::Sprite> largeCurrencyPack;
+  engine::Ref<engine::Sprite> smallExperiencePack;
+  engine::Ref<engine::Sprite> largeExperiencePack;
   engine::Ref<AbilityButton> devilAbility;
   std::vector<engine::Ref<AbilityButton>> angelAbility;
   std::vector<engine::Ref<AbilitySelectionRoulette>> levelUpAbility;

@@ -68,7 +68,7 @@ void SelectNewAbilityPanel::LoadAbilitiesToWheel() {
   DealSegments([&](WheelItem& item, int placed) { item.LoadItem(selectedAbilities[placed], nullptr, 0); },
                [&](WheelItem& item) {
                  const bool isLesser = DrawLesserPrize();
-                 item.LoadItem(nullptr, isLesser ? largeCurrencyPack : smallCurrencyPack, isLesser ? 1 : 2);
+                 item.LoadItem(nullptr, isLesser ? largeExperiencePack : smallExperiencePack, isLesser ? 1 : 2);
                });
 }
 
