@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/currency/game_currency_manager.h"
 #include "core/currency/premium_currency_manager.h"
+#include "hero/abilities/abilities_manager.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/input/input_manager.h"
 #include "core/notifications/notifications_manager.h"
@@ -65,7 +66,8 @@ void StartSystemManagers() {
       TalentsManager,
       GlobalShopManager,
       GameSettingsManager,
-      HeroLevelingManager
+      HeroLevelingManager,
+      AbilitiesManager
   >);
   // clang-format on
 }
