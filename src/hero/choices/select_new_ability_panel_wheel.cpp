@@ -20,6 +20,7 @@
 #include "hero/choices/choice_events.h"
 #include "hero/choices/select_new_ability_panel.h"
 #include "hero/run/player_level_manager.h"
+#include "screens/shop/global_shop_manager.h"
 #include "services/ads/ads_helper.h"
 
 namespace Scripts {
@@ -37,14 +38,13 @@ constexpr float kFastestSpin = 1000;
 constexpr float kTopSpeedMargin = 17.7f;
 constexpr float kStoppingSpeed = 20;
 constexpr float kResponsiveness = 1.5f;
-constexpr float kSmallestCoinPack = 960;
 
 /// Which of the two filler prizes a segment gets. The lesser one is the rarer, and has the large picture.
 bool DrawLesserPrize() { return CustomExtensions::GetRandomIndexByValueAsChance({30, 70}) == 0; }
 
 /// A share of the shop's smallest coin pack, in whole hundreds.
 int CoinPrize(bool isLesser) {
-  const float coins = kSmallestCoinPack / (isLesser ? 7.0f : 3.5f);
+  const float coins = float(GlobalShopManager::CurrentCoinsCount(0)) / (isLesser ? 7.0f : 3.5f);
   return engine::RoundToInt(coins / 100) * 100;
 }
 
