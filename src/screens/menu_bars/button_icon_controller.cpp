@@ -29,6 +29,8 @@ bool ButtonIconController::IsTabPanel(PanelsType type) {
   return type == Characters || type == Locations || type == Events || type == Talents || type == Shop;
 }
 
+Widget& ButtonIconController::ButtonRect() const { return *buttonRect; }
+
 void ButtonIconController::Describe(engine::Fields& fields) {
   fields.Required("panelType", panelType);
   fields.Required("buttonRect", buttonRect);

@@ -15,7 +15,7 @@ class ButtonIconController : public engine::Component {
   /// Whether a panel is one of the five pages; any other leaves the tabs as they are.
   static bool IsTabPanel(PanelsType type);
 
-  engine::Widget& ButtonRect() const { return *buttonRect; }
+  engine::Widget& ButtonRect() const;
   PanelsType PanelType() const { return panelType; }
 
   void Describe(engine::Fields& fields) override;

@@ -17,6 +17,7 @@
 #include "progression/account/game_level_manager.h"
 #include "progression/equipment_screen/inventory_slot.h"
 #include "progression/inventory/inventory_manager.h"
+#include "screens/menu_bars/account_level.h"
 #include "world/locations/location_manager.h"
 
 namespace Scripts {
