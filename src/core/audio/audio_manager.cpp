@@ -2,11 +2,14 @@
 
 #include "core/audio/audio_manager_behaviour.h"
 #include "core/start_up/template_manager.h"
+#include "engine/audio/sound.h"
 #include "engine/scene/state.h"
 #include "engine/ui/button.h"
 
 namespace Palvanteer {
 namespace {
+
+constexpr float kClickVolume = 0.6f;
 
 struct AudioState {
   engine::Ref<AudioManagerBehaviour> audioManagerBehaviour;
@@ -15,7 +18,10 @@ engine::Ref<AudioManagerBehaviour>& Behaviour() { return engine::State<AudioStat
 
 }  // namespace
 
-void AudioManager::Initialize() { Behaviour() = TemplateManager::InitializeManagerBehaviour<AudioManagerBehaviour>(); }
+void AudioManager::Initialize() {
+  Behaviour() = TemplateManager::InitializeManagerBehaviour<AudioManagerBehaviour>();
+  engine::Button::Sounded().Add([](engine::Sound& click) { PlaySfx(click, kClickVolume); });
+}
 
 bool AudioManager::IsMuted() { return Behaviour()->IsMuted(); }
 

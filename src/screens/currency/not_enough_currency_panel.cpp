@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "screens/currency/gem_price.h"
 #include "screens/currency/not_enough_currency_count.h"
+#include "screens/shop/global_shop_manager.h"
 
 namespace Scripts {
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/currency/game_currency_manager.h"
 #include "core/currency/premium_currency_manager.h"
 #include "core/events/pub_sub_manager.h"
@@ -10,9 +12,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/event_center.h"
 #include "framework/flight/flight_keys.h"
 #include "framework/global_context.h"
+#include "progression/inventory/inventory_manager.h"
 #include "screens/menu_bars/account_level.h"
+#include "screens/tutorials/tutorial_manager.h"
+#include "world/locations/location_manager.h"
 
 namespace Scripts {
 namespace {
@@ -25,6 +31,12 @@ int Configured(const char* row, int fallback) {
 }
 
 bool HasReached(int shownLevel) { return GameLevelManager::CurrentGameLevel() + 1 >= shownLevel; }
+
+bool CanUpgrade(const ItemInInventory& item) {
+  return InventoryManager::GetMaterialsCountEquipmentType(item.ItemType) >=
+             InventoryManager::GetCurrentScrollsPrice(item.LevelIndex) &&
+         InventoryManager::GetCurrentCoinPrice(item.LevelIndex) <= GameCurrencyManager::CurrencyAmount();
+}
 
 }  // namespace
 
@@ -51,16 +63,21 @@ void TopBarController::OnCreate() {
   PubSubManager::RegisterListener<CurrencyAmountChangeEvent>({this, showBalances}, true);
   PubSubManager::RegisterListener<PremiumCurrencyAmountChangeEvent>({this, showBalances}, true);
   PubSubManager::RegisterListener<GameEnergyChaneEvent>({this, &TopBarController::OnGameEnergyChange}, true);
+  Brimsel::EventCenter::RegisterEvent<GameplayTutorialComplete>({this, &TopBarController::CheckTutorial});
 
   enableTalentGameLevel = Configured("EnableTalentGameLevel", enableTalentGameLevel);
   freeRewardVideoChestGameLevel = Configured("FreeRewardVideoChestGameLevel", freeRewardVideoChestGameLevel);
 }
 
-void TopBarController::OnEnable() { CheckTalentLockState(); }
+void TopBarController::OnEnable() {
+  CheckTalentLockState();
+  CheckTutorial();
+}
 
 void TopBarController::OnGameLevelValueChange(const GameLevelValueChangeEvent&) {
   ShowAccountLevel(*currentLevelText, *currentLevelExperienceProgressBar);
   CheckTalentLockState();
+  CheckTutorial();
 }
 
 void TopBarController::OnGameEnergyChange(const GameEnergyChaneEvent& event) {
@@ -83,6 +100,16 @@ void TopBarController::CheckTalentLockState() {
   if (!talentLockIcon) return;
   talentLockIcon->SetActive(!HasReached(enableTalentGameLevel));
   talentButton->SetEnabled(HasReached(enableTalentGameLevel));
+}
+
+void TopBarController::CheckTutorial() {
+  using enum TutorialManager::Category;
+  TutorialManager& tutorials = TutorialManager::Instance();
+  if (LocationManager::CheckIfCanGetReward()) tutorials.CheckToStartTutorial(WorldChestReward);
+  if (HasReached(enableTalentGameLevel)) tutorials.CheckToStartTutorial(TalentUpgrade);
+  if (HasReached(freeRewardVideoChestGameLevel)) tutorials.CheckToStartTutorial(ShopFreeChest);
+  if (std::ranges::any_of(InventoryManager::ItemsInInventory(), CanUpgrade))
+    tutorials.CheckToStartTutorial(UpgradeWeapon);
 }
 
 }  // namespace Scripts

@@ -26,6 +26,7 @@ class TopBarController : public engine::Component {
   void OnGameEnergyChange(const GameEnergyChaneEvent& event);
   void ShowBalances();
   void CheckTalentLockState();
+  void CheckTutorial();
 
   engine::Ref<engine::Text> currentLevelText;
   engine::Ref<engine::Image> currentLevelExperienceProgressBar;

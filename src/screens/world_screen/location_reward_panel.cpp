@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "progression/energy/game_energy_manager.h"
 #include "screens/currency/coin_or_gem_animation_event.h"
+#include "screens/shop/global_shop_manager.h"
 #include "world/locations/location_events.h"
 #include "world/locations/location_manager.h"
 #include "world/locations/location_rewards_settings.h"
@@ -28,13 +29,11 @@ constexpr float kLastRoom = LocationManager::kLastRoom;
 
 const std::vector<LocationRewards>& Challenges() { return LocationManager::LocationRewards().LocationRewardSettings(); }
 
-void AddKeys(const char* key, int count) { SaveFile::Save(key, SaveFile::Load(key, 0) + count); }
-
 void Pay(const LocationRewards& reward) {
   GameCurrencyManager::Add(reward.rewardValue);
   PremiumCurrencyManager::Add(reward.stones);
-  AddKeys("KeyForChest1", reward.keyForChest1);
-  AddKeys("KeyForChest2", reward.keyForChest2);
+  GlobalShopManager::AddKeys(TimedChest::Daily, reward.keyForChest1);
+  GlobalShopManager::AddKeys(TimedChest::Weekly, reward.keyForChest2);
   if (reward.stones > 0) PubSubManager::Publish(CoinOrGemAnimationEvent{.IsCoin = false});
   if (reward.energy == GameEnergyManager::kSmallGift) GameEnergyManager::IncreaseEnergy();
   if (reward.energy == GameEnergyManager::kFullEnergy) GameEnergyManager::RestoreEnergy();
