@@ -60,7 +60,7 @@ class EnemyController : public engine::Component {
 
   void InitHealthBar(EnemyHealthBar& enemyHealthBar);
   const engine::Ref<EnemyHealthBar>& HealthBar() const { return healthBar; }
-  /// How far above the floor its bar floats, beyond the bar's own offset.
+  /// How tall it is. Its bar's offset is scaled by this.
   float Height() const { return height; }
   float HealthStartValue() const;
   int PowerLevel() const;
@@ -126,7 +126,7 @@ class EnemyController : public engine::Component {
   float RingBonus() const;
   void Squash();
   engine::Routine KnockBack(engine::Vec3 impulse);
-  void DropHearts(bool isBoss, bool isRollWon) const;
+  void DropHearts(bool isBoss) const;
   engine::Routine LeaveRegistry();
 
   bool snapToPlace = false;
@@ -134,7 +134,7 @@ class EnemyController : public engine::Component {
   std::string enemyId;
   EnemyStats authored;
   float enemyStartHealth = 1;
-  float height = 0;
+  float height = 1;
   DamageSourceType diesFromType{};
   engine::Ref<engine::Sound> enemyDeathEffectSound;
   engine::Ref<engine::Template> deathEffect;

@@ -35,10 +35,10 @@ class EnemyHealthBar : public engine::Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
+  void OnFrame() override { Follow(); }
   void OnGameStateChanged(const Palvanteer::GameStateChangeEvent& event);
 
-  engine::Routine Follow();
+  void Follow();
   void ShowPowerLevel();
 
   engine::Ref<engine::Sound> damageTakeSound;
@@ -48,7 +48,6 @@ class EnemyHealthBar : public engine::Component {
   std::vector<engine::Ref<engine::SpriteRenderer>> allSprites;
 
   engine::Ref<EnemyController> controller;
-  engine::Ref<engine::Object> targetEnemy;
   float startHealthValue = 0;
   float currentHealthValue = 0;
   bool isBoss = false;

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/singleton.h"
 #include "world/locations/difficulty_type.h"
 
 namespace Scripts {
@@ -15,11 +16,8 @@ struct DifficultySettingCell {
 };
 
 /// The selected difficulty, and what it does to the enemies of the world that the last `DifficultyEvent` named.
-class GameDifficultyManager {
+class GameDifficultyManager : public Brimsel::Singleton<GameDifficultyManager> {
  public:
-  /// Made and initialised on first use.
-  static GameDifficultyManager& Instance();
-
   DifficultyType CurrentDifficultyType() const { return currentDifficultyType; }
   const std::vector<DifficultyType>& AllDifficultyType() const { return allDifficultyType; }
   const std::map<int, std::vector<DifficultySettingCell>>& DifficultySetting() const { return difficultySetting; }
@@ -28,12 +26,14 @@ class GameDifficultyManager {
   float DifficultyMultipulier_HP = 1;
 
  private:
-  void Initialize();
+  void Initialize() override;
+  void InitData();
+  const DifficultySettingCell* FindCell(int worldIndex, DifficultyType type) const;
   void SetDifficultyTypeData(const DifficultyEvent& event);
 
   std::map<int, std::vector<DifficultySettingCell>> difficultySetting;
   DifficultyType currentDifficultyType = DifficultyType::NormalMode;
-  std::vector<DifficultyType> allDifficultyType;
+  std::vector<DifficultyType> allDifficultyType{DifficultyType::NormalMode, DifficultyType::HardMode};
 };
 
 }  // namespace Scripts

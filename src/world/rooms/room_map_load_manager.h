@@ -70,6 +70,7 @@ class RoomMapLoadManager : public engine::Component {
 
   void CreateHero();
   void PrepareShell();
+  void RemoveShell();
   void LoadTextures(const LocationPreset& location);
   const LevelPreset& GetTutorialLevel();
   void GenerateLevel(const LevelPreset& room);
@@ -101,6 +102,8 @@ class RoomMapLoadManager : public engine::Component {
   engine::Ref<engine::Object> loadedPlayerObject;
   std::vector<engine::Ref<engine::Object>> instantiatedObjects;
   engine::Ref<engine::MapImage> currentTexture;
+  engine::RoutineHandle scanRoutine;
+  engine::RoutineHandle figureRoutine;
   bool roomWasLoaded = false;
   bool isAnyEnemy = false;
   bool saveWasLoaded = false;

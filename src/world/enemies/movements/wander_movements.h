@@ -1,0 +1,32 @@
+#pragma once
+
+#include "world/enemies/movements/ground_movement.h"
+
+namespace Scripts {
+
+/// Strolls along one random path after another.
+class RandomDirectionMovement : public GroundMovement {
+ private:
+  void MoveOn() override;
+  engine::Routine MoveLoop();
+};
+
+/// Flies straight to where one random path after another ends.
+class RandomDirectionFlyMovement : public GroundMovement {
+ private:
+  void MoveOn() override;
+  engine::Routine MoveLoop();
+};
+
+/// Sets off in any direction, and bounces off whatever it meets.
+class RicochetMovement : public GroundMovement {
+ private:
+  void MoveOn() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  engine::Routine MoveLoop();
+  void Head(const engine::Vec3& way);
+
+  engine::Vec3 heading;
+};
+
+}  // namespace Scripts

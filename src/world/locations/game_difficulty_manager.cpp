@@ -1,0 +1,50 @@
+#include "world/locations/game_difficulty_manager.h"
+
+#include <algorithm>
+
+#include "core/events/pub_sub_manager.h"
+#include "engine/storage/save_file.h"
+#include "framework/global_context.h"
+#include "world/locations/table_cells.h"
+
+namespace Scripts {
+namespace {
+
+constexpr std::string_view kDifficultyKey = "DIFFICULTY_TYPE";
+
+}  // namespace
+
+void GameDifficultyManager::Initialize() {
+  InitData();
+  currentDifficultyType = engine::SaveFile::Load(kDifficultyKey, DifficultyType::NormalMode);
+  PubSubManager::RegisterListener<DifficultyEvent>({this, &GameDifficultyManager::SetDifficultyTypeData}, false);
+}
+
+void GameDifficultyManager::InitData() {
+  const Brimsel::FlightTableData* table = Brimsel::GlobalContext::Flight().GetFlightTableData("DifficultySetting");
+  if (!table) return;
+  for (const Brimsel::FlightRowData& row : *table) {
+    const int world = OptionalCell(row, "WorldIndex", 0);
+    const auto type = DifficultyType(OptionalCell(row, "DifficultyType", 0));
+    if (FindCell(world, type)) continue;
+    difficultySetting[world].push_back(
+        {type, OptionalCell(row, "AttackMultipulier", 1.0f), OptionalCell(row, "HealthMultipulier", 1.0f)});
+  }
+}
+
+const DifficultySettingCell* GameDifficultyManager::FindCell(int worldIndex, DifficultyType type) const {
+  const auto world = difficultySetting.find(worldIndex);
+  if (world == difficultySetting.end()) return nullptr;
+  const auto cell = std::ranges::find(world->second, type, &DifficultySettingCell::difficultyType);
+  return cell == world->second.end() ? nullptr : &*cell;
+}
+
+void GameDifficultyManager::SetDifficultyTypeData(const DifficultyEvent& event) {
+  currentDifficultyType = event.type;
+  engine::SaveFile::Save(kDifficultyKey, event.type);
+  const DifficultySettingCell* cell = FindCell(event.WorldIndex, event.type);
+  DifficultyMultipulier_ATK = cell ? cell->attackMultipulier : 1;
+  DifficultyMultipulier_HP = cell ? cell->healthMultipulier : 1;
+}
+
+}  // namespace Scripts
