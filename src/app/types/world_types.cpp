@@ -58,7 +58,7 @@ void AddWorldTypes(engine::TypeRegistry& types) {
             SummonEnemies, TopDownPlayerAreaAttack, TopDownRandomAreaAttack>();
   types.Add<BossBehaviourChange, DivideEnemy>();
   types.Add<EnemyAnimationCallBack, EnemyController, EnemyHealthBar>();
-  types.Add<FollowMovement, FollowChargeMovement, FollowFlyMovement, FollowJumpMovement, RdJumpMovement,
+  types.Add<EnemyMovement, FollowMovement, FollowChargeMovement, FollowFlyMovement, FollowJumpMovement, RdJumpMovement,
             TeleportMovement, RandomDirectionMovement, RandomDirectionFlyMovement, RicochetMovement>();
   types.Add<LevelEnvironmentSettings, LocationPreset, LocationRewardsSettings, MonsterSpawnSetting>();
   types.Add<NPCAnimation, NpcBehaviour>();

@@ -5,6 +5,8 @@
 #include "core/events/pub_sub_manager.h"
 #include "engine/storage/save_file.h"
 #include "framework/global_context.h"
+#include "world/locations/location_events.h"
+#include "world/locations/location_preset.h"
 #include "world/locations/table_cells.h"
 
 namespace Scripts {
@@ -18,6 +20,7 @@ void GameDifficultyManager::Initialize() {
   InitData();
   currentDifficultyType = engine::SaveFile::Load(kDifficultyKey, DifficultyType::NormalMode);
   PubSubManager::RegisterListener<DifficultyEvent>({this, &GameDifficultyManager::SetDifficultyTypeData}, false);
+  PubSubManager::RegisterListener<LocationChangeEvent>({this, &GameDifficultyManager::OnLocationChange}, false);
 }
 
 void GameDifficultyManager::InitData() {
@@ -42,7 +45,15 @@ const DifficultySettingCell* GameDifficultyManager::FindCell(int worldIndex, Dif
 void GameDifficultyManager::SetDifficultyTypeData(const DifficultyEvent& event) {
   currentDifficultyType = event.type;
   engine::SaveFile::Save(kDifficultyKey, event.type);
-  const DifficultySettingCell* cell = FindCell(event.WorldIndex, event.type);
+  TakeMultipliers(event.WorldIndex);
+}
+
+void GameDifficultyManager::OnLocationChange(const LocationChangeEvent& event) {
+  TakeMultipliers(event.CurrentLocation->LocationIndex());
+}
+
+void GameDifficultyManager::TakeMultipliers(int worldIndex) {
+  const DifficultySettingCell* cell = FindCell(worldIndex, currentDifficultyType);
   DifficultyMultipulier_ATK = cell ? cell->attackMultipulier : 1;
   DifficultyMultipulier_HP = cell ? cell->healthMultipulier : 1;
 }

@@ -8,6 +8,8 @@
 
 namespace Scripts {
 
+struct LocationChangeEvent;
+
 /// A row of the remote table "DifficultySetting".
 struct DifficultySettingCell {
   DifficultyType difficultyType = DifficultyType::NormalMode;
@@ -15,7 +17,7 @@ struct DifficultySettingCell {
   float healthMultipulier = 1;
 };
 
-/// The selected difficulty, and what it does to the enemies of the world that the last `DifficultyEvent` named.
+/// The selected difficulty, and what it does to the enemies of the selected location.
 class GameDifficultyManager : public Brimsel::Singleton<GameDifficultyManager> {
  public:
   DifficultyType CurrentDifficultyType() const { return currentDifficultyType; }
@@ -30,6 +32,8 @@ class GameDifficultyManager : public Brimsel::Singleton<GameDifficultyManager> {
   void InitData();
   const DifficultySettingCell* FindCell(int worldIndex, DifficultyType type) const;
   void SetDifficultyTypeData(const DifficultyEvent& event);
+  void OnLocationChange(const LocationChangeEvent& event);
+  void TakeMultipliers(int worldIndex);
 
   std::map<int, std::vector<DifficultySettingCell>> difficultySetting;
   DifficultyType currentDifficultyType = DifficultyType::NormalMode;

@@ -12,7 +12,7 @@
 #include "hero/run/player_level_manager.h"
 #include "progression/inventory/inventory_manager.h"
 #include "progression/items/item_data.h"
-#include "screens/run/collected_items.h"
+#include "screens/hud/collected_items.h"
 #include "world/locations/game_difficulty_manager.h"
 #include "world/locations/level_environment_settings.h"
 #include "world/locations/location_events.h"

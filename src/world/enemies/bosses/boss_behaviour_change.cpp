@@ -1,5 +1,6 @@
 #include "world/enemies/bosses/boss_behaviour_change.h"
 
+#include "core/audio/audio_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/time/time.h"
 #include "world/enemies/attacks/enemy_attack.h"
@@ -26,11 +27,16 @@ void BossBehaviours::UnSubscribe() const {
 
 bool BossBehaviours::CanSwitch(float newTime) const { return timeToUse <= glm::abs(newTime - stashedTime); }
 
-void BossBehaviourChange::Describe(engine::Fields& fields) { fields("bossBehavioursList", bossBehavioursList); }
+void BossBehaviourChange::Describe(engine::Fields& fields) {
+  fields("bossBehavioursList", bossBehavioursList);
+  fields("entranceSound", entranceSound);
+}
 
 void BossBehaviourChange::OnCreate() {
   Owner().Require<EnemyController>().idleState.Add(this, &BossBehaviourChange::ChangeBehaviour);
 }
+
+void BossBehaviourChange::OnStart() { AudioManager::PlaySfx(entranceSound, 0.6f); }
 
 void BossBehaviourChange::OnFrame() { currentTime += engine::Time::Delta(); }
 

@@ -4,6 +4,10 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class Sound;
+}
+
 namespace Scripts {
 
 class EnemyAttack;
@@ -36,9 +40,11 @@ class BossBehaviourChange : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnFrame() override;
 
   std::vector<BossBehaviours> bossBehavioursList;
+  engine::Ref<engine::Sound> entranceSound;
   std::size_t currentState = 0;
   float currentTime = 0;
 };

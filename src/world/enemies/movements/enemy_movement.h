@@ -7,7 +7,8 @@
 
 namespace Scripts {
 
-/// The base of every way of moving. The controller's Run starts it, its Aim stops it, and death ends it.
+/// The base of every way of moving; by itself it stands still. The controller's Run starts it, its Aim stops it, and
+/// death ends it.
 ///
 /// An enemy starts moving twice at the beginning of its life, and both starts run side by side. Later starts that meet
 /// no stop, as on an enemy that never aims, add nothing to those two.

@@ -6,6 +6,12 @@
 #include "world/rooms/hero_contact.h"
 
 namespace Scripts {
+namespace {
+
+/// The smoke that lingers after this is harmless.
+constexpr float kHarmfulTime = 0.25f;
+
+}  // namespace
 
 void ExplosionArea::Describe(engine::Fields& fields) { fields("burstSound", burstSound); }
 
@@ -13,6 +19,12 @@ void ExplosionArea::OnStart() {
   // A bullet that the change of room has ended must not burst under the hero of the next.
   if (GameStateManager::CurrentState() == GameState::PreGame) return Owner().SetActive(false);
   AudioManager::PlaySfx(burstSound, 0.3f);
+  StartRoutine(Fade());
+}
+
+engine::Routine ExplosionArea::Fade() {
+  co_await engine::Seconds{kHarmfulTime};
+  Owner().Require<engine::Collider>().SetEnabled(false);
 }
 
 void ExplosionArea::OnTriggerEnter(engine::Collider& other) {

@@ -18,6 +18,7 @@ class ExplosionArea : public engine::Component {
  private:
   void OnStart() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  engine::Routine Fade();
 
   engine::Ref<engine::Sound> burstSound;
   float areaDamage = 0;

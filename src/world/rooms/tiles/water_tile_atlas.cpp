@@ -86,7 +86,7 @@ std::string_view WaterTileAtlas::NameFor(Sides water) {
 }
 
 void WaterTileAtlas::Describe(engine::Fields& fields) {
-  for (std::size_t i = 0; i < kSpriteCount; ++i) fields.Required(kLooks[i].name, sprites[i]);
+  for (std::size_t i = 0; i < kSpriteCount; ++i) fields(kLooks[i].name, sprites[i]);
 }
 
 engine::Sprite* WaterTileAtlas::SpriteFor(Sides water) const {
