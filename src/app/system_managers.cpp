@@ -17,15 +17,19 @@
 #include "core/start_up/template_manager.h"
 #include "core/store_review/store_review_manager.h"
 #include "core/upgrades/upgrades_manager.h"
+#include "hero/run/player_level_manager.h"
 #include "progression/account/game_level_manager.h"
 #include "progression/energy/game_energy_manager.h"
 #include "progression/heroes/hero_leveling_manager.h"
 #include "progression/inventory/inventory_manager.h"
 #include "progression/talents/talents_manager.h"
-#include "services/analytics/analytics_events_debugger.h"
-#include "services/analytics/analytics_initializer.h"
 #include "screens/settings/game_settings_manager.h"
 #include "screens/shop/global_shop_manager.h"
+#include "services/analytics/analytics_events_debugger.h"
+#include "services/analytics/analytics_initializer.h"
+#include "world/enemies/enemy_manager.h"
+#include "world/locations/location_manager.h"
+#include "world/locations/monster_spawn_manager.h"
 
 namespace Scripts {
 namespace {
@@ -41,6 +45,7 @@ constexpr Palvanteer::SystemManager kManagers[] = {Palvanteer::SystemManager::Of
 void StartSystemManagers() {
   // clang-format off
   TemplateManager::Initialize(kManagers<
+      MonsterSpawnManager,
       VibrationManager,
       Palvanteer::UpgradesManager,
       Palvanteer::StoreReviewManager,
@@ -67,6 +72,9 @@ void StartSystemManagers() {
       GlobalShopManager,
       GameSettingsManager,
       HeroLevelingManager,
+      PlayerLevelManager,
+      LocationManager,
+      EnemyManager,
       AbilitiesManager
   >);
   // clang-format on
