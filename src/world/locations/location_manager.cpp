@@ -121,12 +121,12 @@ void CompleteLocation() {
   DropObject::CollectAllLying();
   CollectedItems collected;
   for (const ItemData& item : PlayerLevelManager::CollectedItems()) {
-    ItemReviewData& stored = collected.StoredItems.emplace_back(
+    ItemReviewData& stored = collected.StoredItems->emplace_back(
         InventoryManager::GetWeaponSettings(item.ItemName, item.ItemRarity, item.LevelIndex, item.ItemBonuses));
     if (item.IsMaterial) stored.MaterialType = item.MaterialType;
   }
   RecordProgress();
-  PubSubManager::Publish(ShowPanelEvent{PanelsType::ChapterClearedPanel, std::move(collected)});
+  PubSubManager::Publish(ShowPanelEvent{PanelsType::ChapterClearedPanel, collected});
 }
 
 void OnGameStateChanged(const GameStateChangeEvent& event) {
