@@ -1,0 +1,109 @@
+#include "engine/ui/widget.h"
+#include "game/screens/screens_test.h"
+#include "progression/account/game_level_manager.h"
+#include "progression/energy/game_energy_manager.h"
+#include "screens/currency/not_enough_currency_count.h"
+#include "screens/shop/global_shop_manager.h"
+#include "screens/world_screen/location_reward_panel.h"
+#include "world/locations/location_manager.h"
+#include "world/locations/location_rewards_settings.h"
+
+namespace Scripts {
+namespace {
+
+using engine::SaveFile;
+using MenuTest = testing::ScreensTest;
+
+TEST_F(MenuTest, PlayWithoutEnergyOffersARefillForGems) {
+  while (GameEnergyManager::EnergyCount() >= GameEnergyManager::kRunCost) GameEnergyManager::DegreaseEnergy();
+  PremiumCurrencyManager::SetPremiumCurrencyAmount(60);
+  player.Tap("World/Play");
+  EXPECT_FALSE(player.IsShown("HUD"));
+  EXPECT_TRUE(player.IsShown("Top Bar/Timer"));
+
+  player.Tap("Energy/Refill/Buy");
+  EXPECT_EQ(player.TextOf("Top Bar/Energy"), "20/20");
+  EXPECT_EQ(player.TextOf("Top Bar/Gems"), "10");
+  player.Tap("Top Bar/Energy");
+  player.Tap("Energy/Refill/Buy");
+  EXPECT_EQ(GameEnergyManager::EnergyCount(), 20) << "too few gems";
+}
+
+TEST_F(MenuTest, OnlyMoreThanTheLastRoomReadsAsCleared) {
+  for (const auto& [room, text] : {std::pair{50, "50/50"}, {51, "World Cleared"}}) {
+    SaveFile::Save("ProgressForLocations", std::vector{room, 1, 1, 1});
+    Restart();
+    EXPECT_EQ(player.TextOf("World/Reached"), text);
+  }
+}
+
+TEST_F(MenuTest, AChallengeIsPaidOnlyOnceItIsReached) {
+  SaveFile::Save("ProgressRecord", engine::Vec2{1, 19});
+  Restart();
+  const LocationRewards& first = LocationManager::LocationRewards().LocationRewardSettings().front();
+  const float coins = Coins();
+  const float gems = Gems();
+  player.Tap("World/Challenge");
+  EXPECT_FALSE(player.IsShown("Challenges/Previous"));
+  player.Tap("Challenges/Claim");
+  player.Require("Challenges").Require<LocationRewardPanel>().GetReward();
+
+  EXPECT_EQ(Coins(), coins + first.rewardValue);
+  EXPECT_EQ(Gems(), gems + first.stones);
+  EXPECT_EQ(player.TextOf("Challenges/Description"), "Reach Stage 20, World 1");
+  EXPECT_EQ(player.TextOf("World/Challenge"), "Reach 1-20");
+  EXPECT_FALSE(player.CanTap("Challenges/Close")) << "gems are flying";
+  player.Wait(3.2f);
+  EXPECT_FALSE(player.IsShown("Flying Icon"));
+  EXPECT_TRUE(player.CanTap("Challenges/Close"));
+}
+
+TEST_F(MenuTest, TheLocationStripSettlesOnTheNearestAndLetsOnlyUnlockedOnesBeEntered) {
+  SaveFile::Save("LULL", 2);
+  Restart();
+  player.Tap("World/Location");
+  player.Wheel("Locations/Strip", -1.8f);
+  player.Wait(3);
+  EXPECT_EQ(player.TextOf("Locations/Title"), "Ember Foundry");
+  EXPECT_FALSE(player.IsShown("Locations/Enter"));
+
+  player.Wheel("Locations/Strip", 0.7f);
+  player.Wait(3);
+  player.Tap("Locations/Enter");
+  EXPECT_EQ(player.TextOf("World/Name"), "Sunken Cistern");
+}
+
+TEST_F(MenuTest, GemsPayACoinPriceAtTwiceTheShopsRateComparedUnroundedAndPaidRounded) {
+  const float coinsPerGem =
+      GlobalShopManager::CurrentCoinsCount(0) / GlobalShopManager::CoinsSettings().offerOfCoins[0].price;
+  int paid = 0;
+  for (const float held : {2.0f, 3.0f}) {
+    PremiumCurrencyManager::SetPremiumCurrencyAmount(held);
+    const NotEnoughCurrencyCount request{coinsPerGem * 1.2f, [&](int gems) { paid += gems; }};
+    PubSubManager::Publish(ShowPanelEvent{PanelsType::NotEnoughCurrencyPanel, request});
+    EXPECT_EQ(player.TextOf("Not Enough Coins/Pay"), "x2");
+    player.Tap("Not Enough Coins/Pay");
+  }
+  EXPECT_EQ(paid, 2);
+  EXPECT_EQ(Gems(), 1);
+}
+
+TEST_F(MenuTest, TwoLevelsAtOncePayTwiceAndUnlockTheTalents) {
+  EXPECT_FALSE(player.CanTap("Talents Tab"));
+  const float gems = Gems();
+  GameLevelManager::IncrementCurrentExperienceValue(GameLevelManager::GameLevelProgress().RequiredExperienceValue *
+                                                    2.9f);
+  EXPECT_EQ(player.TextOf("Account Level/Ribbon"), "Received level 3!");
+  EXPECT_EQ(Gems(), gems + 20);
+  player.Tap("Account Level/Collect");
+
+  player.Tap("Talents Tab");
+  player.Wait(0.5f);
+  EXPECT_EQ(player.Require("Talents Tab").Require<engine::Widget>().Size().x, 361);
+  EXPECT_EQ(player.Require("World Tab").Require<engine::Widget>().Size().x, 181);
+  EXPECT_NEAR(player.CenterOf(player.Require("Tab Bar/Highlight")).x, player.CenterOf(player.Require("Talents Tab")).x,
+              1);
+}
+
+}  // namespace
+}  // namespace Scripts
