@@ -103,12 +103,13 @@ engine::Routine LocationPreviewPanel::Snap() {
   co_await engine::Seconds{kSnapDelay};
   const int nearest = int(std::lround(scrollbar->Value() * float(loadedLocations.size() - 1)));
   const float target = ValueOf(nearest);
+  // The strip takes over a second to come to rest, and Enter must not lead to the location that it has left.
+  SetLocation(nearest);
   while (std::abs(scrollbar->Value() - target) > kSnapTolerance) {
     scrollbar->SetValue(engine::Lerp(scrollbar->Value(), target, kSnapRate * engine::Time::Delta()));
     co_await engine::NextFrame{};
   }
   scrollbar->SetValue(target);
-  SetLocation(nearest);
 }
 
 }  // namespace Scripts

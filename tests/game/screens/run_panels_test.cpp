@@ -23,11 +23,11 @@ class RunPanelsTest : public testing::ScreensTest {
 TEST_F(RunPanelsTest, TheResultsGroupAndBankTheLootExactlyOnce) {
   const float coins = Coins();
   const std::size_t items = InventoryManager::ItemsInInventory().size();
-  const int scrolls = InventoryManager::GetMaterialsCountEquipmentType(EquipmentType::Ring);
+  const ItemReviewData scroll = InventoryManager::GetRandomScroll();
+  const int scrolls = InventoryManager::GetMaterialsCountMaterialType(scroll.MaterialType);
   LocationManager::LoadSavedProgress(23, 0);
   GameCurrencyManager::SetSessionCurrencyAmount(12.5f);
-  for (int i = 0; i < 3; ++i)
-    PubSubManager::Publish(CollectScrollEvent{{.MaterialType = MaterialType::ScrollsForRing}});
+  for (int i = 0; i < 3; ++i) PubSubManager::Publish(CollectScrollEvent{scroll});
   PubSubManager::Publish(CollectBadgesEvent{InventoryManager::GetBadge()});
   PubSubManager::Publish(CollectWeaponEvent{InventoryManager::GetRandomItem()});
   PlayerLevelManager::OnPlayerGoesToOffline();
@@ -45,7 +45,7 @@ TEST_F(RunPanelsTest, TheResultsGroupAndBankTheLootExactlyOnce) {
   EXPECT_FALSE(player.IsShown("Resume"));
   EXPECT_EQ(Coins(), coins + 12.5f);
   EXPECT_EQ(InventoryManager::ItemsInInventory().size(), items + 1);
-  EXPECT_EQ(InventoryManager::GetMaterialsCountEquipmentType(EquipmentType::Ring), scrolls + 3);
+  EXPECT_EQ(InventoryManager::GetMaterialsCountMaterialType(scroll.MaterialType), scrolls + 3);
   EXPECT_EQ(HeroLevelingManager::CrystalsCount(), 1);
 }
 
