@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
+#include <utility>
 
 #include "engine/assets/split.h"
 #include "engine/math/numbers.h"

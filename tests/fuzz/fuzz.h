@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 /// Feeds one input to the code under test, inside a running application whose files live in memory. An exception that

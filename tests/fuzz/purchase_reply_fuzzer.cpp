@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "fuzz/fuzz.h"
 #include "services/purchases/on_iap_event.h"
 

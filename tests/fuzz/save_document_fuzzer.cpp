@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "framework/files/aes.h"
 #include "framework/save/save_data.h"
 #include "fuzz/fuzz.h"
