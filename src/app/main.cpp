@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/game_setup.h"
+#include "device/address_opener.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/speaker.h"
@@ -29,6 +30,7 @@ void Play(const engine::DisplayOptions& options, const std::string& dataFolder) 
   display.Attach();
   display.SetIcon(engine::Assets::Load<engine::Sprite>("Icons/hollow_spire"));
   engine::State<engine::Speaker>().Open();
+  device::AddressOpener::UseDesktop();
   application.Start();
   engine::RunInWindow(application, display);
 }

@@ -3,7 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/currency/game_currency_manager.h"
 #include "core/currency/premium_currency_manager.h"
-#include "hero/abilities/abilities_manager.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/input/input_manager.h"
 #include "core/notifications/notifications_manager.h"
@@ -17,6 +16,7 @@
 #include "core/start_up/template_manager.h"
 #include "core/store_review/store_review_manager.h"
 #include "core/upgrades/upgrades_manager.h"
+#include "hero/abilities/abilities_manager.h"
 #include "hero/run/player_level_manager.h"
 #include "progression/account/game_level_manager.h"
 #include "progression/energy/game_energy_manager.h"
@@ -64,7 +64,6 @@ void StartSystemManagers() {
       Palvanteer::CreativeManager,
       AudioManager,
       Brimsel::AnalyticsEventsDebugger,
-      Brimsel::AnalyticsInitializer,
       GameEnergyManager,
       GameLevelManager,
       InventoryManager,
@@ -74,6 +73,7 @@ void StartSystemManagers() {
       HeroLevelingManager,
       PlayerLevelManager,
       LocationManager,
+      Brimsel::AnalyticsInitializer,  // The launch is reported with the progress, which must have been loaded.
       EnemyManager,
       AbilitiesManager
   >);

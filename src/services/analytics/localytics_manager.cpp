@@ -41,7 +41,7 @@ LocalyticsState& Self() { return engine::State<LocalyticsState>(); }
 int Raised(int count) { return engine::TruncateToInt(count + 1.0); }
 
 Palvanteer::AnalyticsAttributes DefaultAttributes() {
-  const engine::Vec2 record{0};
+  const engine::Vec2 record = Scripts::LocationManager::ProgressRecord();
   return {{"flight", GlobalContext::Flight().FlightNumber()},
           {"game_count", Self().gamesCount},
           {"session_count", Self().sessionsCount},
