@@ -2,9 +2,9 @@
 
 #include "core/ui/ui_manager.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/save_file.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/session.h"
+#include "playtest/skip_tutorials.h"
 #include "progression/inventory/inventory_manager.h"
 #include "support/temporary_folder.h"
 
@@ -19,7 +19,7 @@ constexpr int kFrames = 300;
 class FullBag {
  public:
   explicit FullBag(bool draws) : session({.dataFolder = folder.Path(), .draws = draws}) {
-    engine::SaveFile::Save("ITP", true);
+    playtest::SkipTutorials();
     session.Start();
     for (int i = 0; i < kItems; ++i) InventoryManager::AddItemToInventory(InventoryManager::GetRandomItem());
     session.RunFrames(1);

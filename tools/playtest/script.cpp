@@ -11,6 +11,7 @@
 #include "core/ui/panel_events.h"
 #include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
+#include "playtest/skip_tutorials.h"
 #include "progression/inventory/inventory_manager.h"
 
 namespace playtest {
@@ -99,6 +100,7 @@ constexpr Command kCommands[] = {
      [](Session&, const Words& line) { engine::Clock::Advance(engine::TimeSpan::FromHours(line.At<double>(0))); },
      true},
     {"store", Store, true},
+    {"skip-tutorials", [](Session&, const Words&) { SkipTutorials(); }, true},
     {"give", Give},
     {"show", Show},
     {"expect", [](Session& s, const Words& line) { s.Require(line.At(0)); }},

@@ -8,6 +8,7 @@
 #include "game/event_recorder.h"
 #include "game/progression/progression_test.h"
 #include "playtest/driver.h"
+#include "playtest/skip_tutorials.h"
 #include "progression/account/game_level_manager.h"
 #include "progression/heroes/hero_leveling_manager.h"
 #include "progression/items/level_price_settings.h"
@@ -23,7 +24,7 @@ using testing::ElementsAre;
 
 class ProgressionScreens : public WithoutGifts<testing::GameTest> {
  protected:
-  void BeforeStart() override { engine::SaveFile::Save("ITP", true); }
+  void BeforeStart() override { playtest::SkipTutorials(); }
 
   /// As the tab's button does.
   void OpenTab(std::string_view action = "OpenCharactersPanel") {
