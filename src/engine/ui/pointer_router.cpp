@@ -39,6 +39,15 @@ ScrollView* ViewAround(const Object* object) {
   return view && view->IsLive() ? view : nullptr;
 }
 
+/// Of views within each other, the nearest that scrolls along the movement; failing that, the nearest.
+ScrollView* ViewAlong(const Object* object, Vec2 movement) {
+  const bool isSideways = std::abs(movement.x) > std::abs(movement.y);
+  for (ScrollView* view = ViewAround(object); view; view = ViewAround(view->Owner().Parent())) {
+    if (view->IsHorizontal() == isSideways) return view;
+  }
+  return ViewAround(object);
+}
+
 }  // namespace
 
 Object* PointerRouter::ObjectAt(Vec2 point) {
@@ -61,7 +70,7 @@ void PointerRouter::Press(Vec2 point) {
 void PointerRouter::Move(Vec2 point) {
   const Vec2 delta = point - std::exchange(lastPoint, point);
   if (pressed && glm::distance(point, pressPoint) > kDragThreshold) {
-    if (ScrollView* view = ViewAround(pressed.Get())) {
+    if (ScrollView* view = ViewAlong(pressed.Get(), point - pressPoint)) {
       Cancel();
       dragged = view;
       view->BeginDrag();
@@ -82,7 +91,7 @@ void PointerRouter::Cancel() {
 }
 
 void PointerRouter::Wheel(Vec2 point, float notches) {
-  if (ScrollView* view = ViewAround(ObjectAt(point))) view->Wheel(notches);
+  if (ScrollView* view = ViewAlong(ObjectAt(point), {0, notches})) view->Wheel(notches);
 }
 
 }  // namespace engine

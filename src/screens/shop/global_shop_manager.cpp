@@ -11,6 +11,7 @@
 #include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
 #include "progression/talents/talents_manager.h"
+#include "screens/shop/purchase_delivery.h"
 
 namespace Scripts {
 namespace {
@@ -56,6 +57,7 @@ void GlobalShopManager::Initialize() {
   UpdateData();
   for (TimedChest chest : kTimedChests) Stamp(chest, SaveFile::Load(RuleOf(chest).timeKey, engine::Clock::Now()));
   PubSubManager::RegisterListener<GoToOfflineEvent>(&GoToOffline, false);
+  PubSubManager::RegisterListener<PurchaseCompleteEvent>(&DeliverPurchase, false);
 }
 
 void GlobalShopManager::UpdateData() {

@@ -1,0 +1,15 @@
+#include "screens/settings/outside_link.h"
+
+#include "core/ui/ui_manager.h"
+#include "device/address_opener.h"
+
+namespace Scripts {
+
+void SayNotSetUp(const std::string& what) { UIManager::ShowFloatingText(what + " is not set up yet"); }
+
+void OpenOutsideLink(const std::string& what, const std::string& address, const std::string& page) {
+  if (address.empty()) return SayNotSetUp(what);
+  device::AddressOpener::Open(address + page);
+}
+
+}  // namespace Scripts

@@ -1,0 +1,78 @@
+#include "screens/support/support_panel.h"
+
+#include <fmt/core.h>
+
+#include "core/ui/ui_manager.h"
+#include "device/address_opener.h"
+#include "device/device_info.h"
+#include "engine/assets/fields.h"
+#include "engine/assets/json.h"
+#include "engine/net/http.h"
+#include "engine/storage/save_file.h"
+#include "framework/application_info.h"
+#include "framework/global_context.h"
+#include "screens/settings/game_settings_manager.h"
+#include "screens/settings/outside_link.h"
+
+namespace Scripts {
+namespace {
+
+constexpr char kCountryKey[] = "CountryCode";
+constexpr float kLookupSeconds = 4;
+
+void RememberCountry(const engine::HttpResponse& response) {
+  const auto reply = response.error.empty() ? engine::Json::TryParse(response.body) : std::nullopt;
+  const engine::Node* code = reply && reply->IsMap() ? reply->Find("countryCode") : nullptr;
+  if (code && code->IsScalar()) engine::SaveFile::Save(kCountryKey, code->Text());
+}
+
+void OpenMail(const std::string& message) {
+  const std::string body =
+      fmt::format("UDID: {}<br>Technical: {} / {} / {} / {}<br>Message: {}", device::DeviceInfo::Id(),
+                  Brimsel::ApplicationInfo::Version(), device::DeviceInfo::Model(),
+                  device::DeviceInfo::OperatingSystem(), engine::SaveFile::Load<std::string>(kCountryKey), message);
+  device::AddressOpener::Open(fmt::format("mailto:{}?subject={}&body={}", GameSettingsManager::SupportEmail(),
+                                          SupportPanel::MyEscapeUrl("Hollow Spire Android Support"),
+                                          SupportPanel::MyEscapeUrl(body)));
+}
+
+}  // namespace
+
+std::string SupportPanel::MyEscapeUrl(std::string_view url) {
+  constexpr std::string_view kReserved = " @&;:<>=?\"'/\\!#%+$,{}|^[]`";
+  std::string escaped;
+  for (const unsigned char byte : url) {
+    const bool isPlain = byte >= ' ' && byte <= '~' && kReserved.find(char(byte)) == kReserved.npos;
+    escaped += isPlain ? std::string(1, char(byte)) : fmt::format("%{:02x}", byte);
+  }
+  return escaped;
+}
+
+void SupportPanel::Describe(engine::Fields& fields) {
+  UIPanel::Describe(fields);
+  fields.Required("text", text);
+  fields.Action("Send", this, &SupportPanel::Send);
+}
+
+void SupportPanel::SetPanel(const std::any& subData) {
+  UIPanel::SetPanel(subData);
+  text->SetText({});
+}
+
+void SupportPanel::Send() {
+  const std::string message = text->GetText();
+  if (message.empty()) return;
+  if (GameSettingsManager::SupportEmail().empty()) return SayNotSetUp("Support mail");
+  text->SetText({});
+  UIManager::ShowFloatingText("Opening your mail program");
+
+  const std::string& lookup = Brimsel::GlobalContext::Environment().Addresses().countryLookup;
+  if (lookup.empty()) return OpenMail(message);
+  const auto onAnswer = [message](const engine::HttpResponse& response) {
+    RememberCountry(response);
+    OpenMail(message);
+  };
+  engine::Http::Get(lookup, {this, onAnswer}, kLookupSeconds);
+}
+
+}  // namespace Scripts

@@ -1,0 +1,34 @@
+#include "screens/tutorials/tutorial_pointer.h"
+
+#include <algorithm>
+
+#include "engine/assets/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/pointer_router.h"
+
+namespace Scripts {
+
+constexpr float kSpeechMargin = 24;
+
+void TutorialPointer::Describe(engine::Fields& fields) {
+  fields.Required("target", target);
+  fields.Required("marker", marker);
+  fields.Required("speech", speech);
+}
+
+void TutorialPointer::OnFrame() {
+  const engine::Button* button = target->IsActiveInHierarchy() ? target->GetInChildren<engine::Button>() : nullptr;
+  const engine::Widget* face = button ? button->Owner().Get<engine::Widget>() : nullptr;
+  const bool canBeReached = face && engine::PointerRouter::ObjectAt(face->ScreenPosition()) == &face->Owner();
+  marker->Owner().SetActive(canBeReached);
+  if (!canBeReached) return;
+
+  marker->SetSize(face->Size());
+  marker->SetScreenPosition(face->ScreenPosition());
+  const float room = (engine::Placement::Of(Owner()).rect.Size().x - speech->Size().x) / 2 - kSpeechMargin;
+  const float x = marker->LocalPosition().x;
+  speech->SetAnchoredPosition({std::clamp(x, -room, room) - x, speech->AnchoredPosition().y});
+}
+
+}  // namespace Scripts

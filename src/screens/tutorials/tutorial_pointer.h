@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace Scripts {
+
+/// Keeps a tutorial's marker on the button that it is about, wherever that moves, and hides the marker while the
+/// button cannot be reached. It never stands in the player's way.
+class TutorialPointer : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+
+ private:
+  void OnEnable() override { marker->Owner().SetActive(false); }
+  void OnFrame() override;
+
+  /// The button, or a list whose first button is meant.
+  engine::Ref<engine::Object> target;
+  /// Takes the button's place and size.
+  engine::Ref<engine::Widget> marker;
+  /// The words above the marker, which are kept on the screen.
+  engine::Ref<engine::Widget> speech;
+};
+
+}  // namespace Scripts
