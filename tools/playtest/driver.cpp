@@ -105,8 +105,10 @@ Object& Driver::Require(std::string_view path) {
 
 bool Driver::CanTap(std::string_view path) {
   const Object* object = Find(path);
-  return object && Hindrance(*object).empty();
+  return object && CanTap(*object);
 }
+
+bool Driver::CanTap(const Object& object) { return Hindrance(object).empty(); }
 
 std::string Driver::TextOf(std::string_view path) {
   const Object& object = Require(path);

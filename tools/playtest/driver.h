@@ -42,6 +42,7 @@ class Driver {
   static bool IsShown(std::string_view path) { return Find(path) != nullptr; }
   /// Whether a tap would reach the object, and it would answer.
   static bool CanTap(std::string_view path);
+  static bool CanTap(const engine::Object& object);
   /// What the object's text reads or, without one, the texts below it joined by " | ".
   static std::string TextOf(std::string_view path);
   static engine::Vec2 CenterOf(const engine::Object& object);

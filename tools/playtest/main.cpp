@@ -29,7 +29,7 @@ void Run(const Verb& verb, const CLI::App& command, playtest::SessionOptions opt
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<Verb> verbs{playtest::ScriptVerb(), playtest::SheetVerb()};
+  const std::vector<Verb> verbs{playtest::PlayVerb(), playtest::ScriptVerb(), playtest::SheetVerb()};
   playtest::SessionOptions options;
   std::string size = "540x960";
 

@@ -8,11 +8,15 @@
 #include <sstream>
 
 #include "core/events/pub_sub_manager.h"
+#include "core/game_state/game_state_manager.h"
 #include "core/ui/panel_events.h"
 #include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
 #include "playtest/skip_tutorials.h"
+#include "engine/time/time.h"
+#include "playtest/player/player.h"
 #include "progression/inventory/inventory_manager.h"
+#include "world/locations/location_manager.h"
 
 namespace playtest {
 namespace {
@@ -47,6 +51,21 @@ void ExpectStored(Session&, const Words& line) {
   WithValue(line, 1, [&]<class T>(const T& expected) {
     if (const T stored = SaveFile::Load<T>(key); stored != expected) throw Failure(fmt::format("found {}", stored));
   });
+}
+
+void PlayFor(Session& session, const Words& line) {
+  const double end = engine::Time::RealSinceStart() + line.At<float>(0);
+  Player(session).PlayUntil([&] { return engine::Time::RealSinceStart() >= end; });
+}
+
+void PlayToRoom(Session& session, const Words& line) {
+  // The index moves on as soon as the room before is cleared; the room itself begins with its building.
+  const auto isThere = [&] {
+    return Scripts::LocationManager::CurrentRoomIndex() == line.At<int>(0) &&
+           Scripts::GameStateManager::CurrentState() == Scripts::GameState::PreGame;
+  };
+  Player(session).PlayUntil(isThere);
+  if (!isThere()) throw Failure("the run ended before that room");
 }
 
 void ExpectText(Session& session, const Words& line) {
@@ -93,6 +112,8 @@ constexpr Command kCommands[] = {
     {"key-up", [](Session& s, const Words& line) { s.ReleaseKey(line.At<engine::Key>(0)); }},
     {"wait", [](Session& s, const Words& line) { s.Wait(line.At<float>(0)); }},
     {"wait-for", [](Session& s, const Words& line) { s.WaitFor(line.At(0), line.Or(1, Driver::kPatience)); }},
+    {"play", PlayFor},
+    {"play-to", PlayToRoom},
     {"unfocus", [](Session&, const Words&) { engine::Application::Current().SetFocus(false); }},
     {"focus", [](Session&, const Words&) { engine::Application::Current().SetFocus(true); }},
     {"restart", [](Session& s, const Words&) { s.Quit(); }},

@@ -17,6 +17,7 @@ class Call {
  public:
   /// Does nothing when the target is gone.
   void operator()() const;
+  const std::string& ActionName() const { return action; }
 
   void Read(const Node& node, const Reader& reader);
   void FollowClone() { target.FollowClone(); }

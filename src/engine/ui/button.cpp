@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <algorithm>
+
 #include "engine/animation/ease.h"
 #include "engine/assets/fields.h"
 #include "engine/audio/sound.h"
@@ -19,6 +21,8 @@ struct ButtonSounds {
 }  // namespace
 
 Hook<Sound&>& Button::Sounded() { return State<ButtonSounds>().sounded; }
+
+bool Button::Calls(std::string_view action) const { return std::ranges::count(onClick, action, &Call::ActionName) > 0; }
 
 void Button::Describe(Fields& fields) {
   fields("onClick", onClick);

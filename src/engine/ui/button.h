@@ -17,6 +17,8 @@ class Button : public PointerHandler {
 
   bool IsInteractable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }
+  /// Whether one of its authored calls is to an action of that name.
+  bool Calls(std::string_view action) const;
 
   Hook<> clicked;
 

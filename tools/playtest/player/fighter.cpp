@@ -1,0 +1,128 @@
+#include "playtest/player/fighter.h"
+
+#include <numbers>
+
+#include "core/game_state/game_state_manager.h"
+#include "engine/physics/physics.h"
+#include "hero/controller/player_controller.h"
+#include "hero/run/player_level_manager.h"
+#include "world/enemies/enemy_manager.h"
+#include "world/rooms/figures/npc_behaviour.h"
+#include "world/rooms/shell/move_next_level.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+using Scripts::PlayerLevelManager;
+
+/// It takes two looks to judge a shot's course, so the player reacts in a fifth of a second or so.
+constexpr int kFramesBetweenLooks = 8;
+constexpr float kFrameSeconds = 1.0f / 60;
+/// When nothing has been hit for this long the player goes closer for a while, whatever the line of fire seems.
+constexpr int kPatienceFrames = 240;
+constexpr int kApproachFrames = 40;
+/// The figure that follows a boss takes a moment to appear.
+constexpr int kFramesToSettle = 30;
+
+constexpr int kEscapeWays = 16;
+constexpr float kEscapeLength = 1.8f;
+constexpr float kHarmless = 0.05f;
+constexpr float kWaypointReach = 0.3f;
+constexpr float kBulletWidth = 0.13f;
+constexpr float kBulletHeight = 0.6f;
+
+// What counts against a way of escape, beside its danger.
+constexpr float kCrowdingCost = 0.5f;
+constexpr float kBlockedCost = 0.3f;
+constexpr float kSpikeCost = 1.5f;
+constexpr float kOutwardCost = 0.01f;
+constexpr float kTurnCost = 0.05f;
+
+bool HasClearShot(const engine::Vec3& from, const engine::Vec3& enemy) {
+  const engine::Vec3 line{enemy.x - from.x, 0, enemy.z - from.z};
+  const engine::Vec3 side = glm::cross(engine::Normalized(line), engine::kUp) * kBulletWidth;
+  const engine::Vec3 muzzle = from + engine::kUp * kBulletHeight;
+  const auto blocks = engine::LayerMask::Of({"Obstacle"});
+  return !engine::Physics::Raycast(muzzle + side, line, glm::length(line), blocks) &&
+         !engine::Physics::Raycast(muzzle - side, line, glm::length(line), blocks);
+}
+
+}  // namespace
+
+Vec2 Fighter::Decide(const Scripts::PlayerController& hero) {
+  if (frame++ % kFramesBetweenLooks == 0) Think(hero);
+  return evasion ? *evasion : AlongRoute(SpotOf(hero.CurrentPosition()));
+}
+
+void Fighter::Think(const Scripts::PlayerController& hero) {
+  const Spot position = SpotOf(hero.CurrentPosition());
+  const bool isCleared = Scripts::GameStateManager::CurrentState() == Scripts::GameState::LevelComplete;
+  const std::optional<Spot> wanted = isCleared ? PlaceToVisit() : PlaceToFightFrom(hero);
+  const bool isAstray = route.empty() || glm::distance(route.back(), position) > 2 * kWaypointReach;
+  if (wanted != goal || isAstray) route = wanted ? floor.Route(position, *wanted) : std::vector<Spot>{};
+  goal = wanted;
+
+  if (!dodges) return;
+  lookout.Look(kFramesBetweenLooks * kFrameSeconds);
+  const Vec2 way = AlongRoute(position);
+  const bool standsOnSpikes = way == Vec2{} && floor.IsSpiked(position);
+  if (standsOnSpikes || lookout.Danger(position, way * hero.MoveSpeed(), floor) > kHarmless) {
+    evasion = SafestWay(position, hero.MoveSpeed());
+  } else {
+    evasion.reset();
+  }
+}
+
+std::optional<Spot> Fighter::PlaceToFightFrom(const Scripts::PlayerController& hero) {
+  const float damage = PlayerLevelManager::RangeDamageDealt() + PlayerLevelManager::MeleeDamageDealt() +
+                       PlayerLevelManager::UltDamageDealt();
+  if (damage != std::exchange(damageSeen, damage) || frame - lastHitFrame > kPatienceFrames + kApproachFrames) {
+    lastHitFrame = frame;
+  }
+
+  const engine::Object* target = hero.SelectedEnemy();
+  const bool isPatient = frame - lastHitFrame < kPatienceFrames;
+  if (target && isPatient && HasClearShot(hero.CurrentPosition(), target->Position())) return std::nullopt;
+  // An enemy that appeared after the hero had stopped becomes a target only once the hero moves.
+  if (!target) target = Scripts::EnemyManager::NearestEnemy(hero.CurrentPosition());
+  return target ? std::optional(SpotOf(target->Position())) : std::nullopt;
+}
+
+std::optional<Spot> Fighter::PlaceToVisit() const {
+  if (frame - lastHitFrame < kFramesToSettle) return std::nullopt;
+  std::optional<Spot> door;
+  for (const engine::Collider* collider : CollidersOn(engine::LayerMask::Of({"Pickup"}))) {
+    if (collider->Owner().Get<Scripts::NpcBehaviour>()) return Footprint::Of(*collider).center;
+    if (collider->Owner().Get<Scripts::MoveNextLevel>()) door = Footprint::Of(*collider).center;
+  }
+  return door;
+}
+
+Vec2 Fighter::AlongRoute(Spot position) {
+  while (!route.empty() && glm::distance(route.back(), position) < kWaypointReach) route.pop_back();
+  if (!goal) return {};
+  return engine::Normalized((route.empty() ? *goal : route.back()) - position);
+}
+
+Vec2 Fighter::SafestWay(Spot position, float speed) const {
+  const auto costOf = [&](Vec2 way) {
+    const Spot midway = position + way * (kEscapeLength / 2);
+    const Spot end = position + way * kEscapeLength;
+    return lookout.Danger(position, way * speed, floor) + kCrowdingCost * lookout.Crowding(end) +
+           kBlockedCost * float(!floor.IsFree(midway) + !floor.IsFree(end)) +
+           kSpikeCost * float(floor.IsSpiked(midway) + floor.IsSpiked(end)) + kOutwardCost * glm::length(end) -
+           kTurnCost * glm::dot(way, evasion.value_or(Vec2{}));
+  };
+
+  Vec2 safest{};
+  float lowest = costOf(safest);
+  for (int index = 0; index < kEscapeWays; ++index) {
+    const float angle = 2 * std::numbers::pi_v<float> * float(index) / kEscapeWays;
+    const Vec2 way{std::sin(angle), std::cos(angle)};
+    if (const float cost = costOf(way); cost < lowest) std::tie(safest, lowest) = std::pair{way, cost};
+  }
+  return safest;
+}
+
+}  // namespace playtest

@@ -1,0 +1,46 @@
+#include "playtest/player/profiles.h"
+
+#include "engine/storage/save_file.h"
+#include "playtest/skip_tutorials.h"
+#include "progression/inventory/inventory_manager.h"
+#include "world/locations/location_manager.h"
+
+namespace playtest {
+namespace {
+
+using engine::SaveFile;
+using Scripts::InventoryManager;
+
+constexpr std::string_view kStrongItems[] = {"Scout Rifle", "Steel Blade", "Knight Plate", "Ruby Ring", "Star Ring"};
+constexpr auto kStrongRarity = Scripts::ItemRarityType::Legendary;
+
+}  // namespace
+
+void Wear(std::string_view itemName, Scripts::ItemRarityType rarity, int levelIndex) {
+  InventoryManager::AddItemToInventory(InventoryManager::GetWeaponSettings(itemName, rarity, levelIndex));
+  const auto& bag = InventoryManager::ItemsInInventory();
+  InventoryManager::EquipItem(*std::ranges::find_if(bag, [&](const Scripts::ItemInInventory& item) {
+    return item.ItemName == itemName && item.RarityName == rarity && item.LevelIndex == levelIndex;
+  }));
+}
+
+void WriteStrongProfile(Session& session) {
+  SkipTutorials();
+  session.Start();
+
+  const int topLevel = InventoryManager::ItemsRaritySettings().Find(kStrongRarity)->maxItemLevel - 1;
+  for (const std::string_view item : kStrongItems) Wear(item, kStrongRarity, topLevel);
+
+  const int locations = int(Scripts::LocationManager::AllLocations().size());
+  SaveFile::Save("HARDMODEOPEN", true);
+  SaveFile::Save("LULL", locations);
+  SaveFile::Save("LastUnlockedLocation_HardMode", locations);
+  session.Quit();
+}
+
+void PreselectLocation(int location) {
+  SaveFile::Save("LSLI", location - 1);
+  SaveFile::Save("LastSelectedLocationIndex_HardMode", location - 1);
+}
+
+}  // namespace playtest

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "playtest/session.h"
+#include "progression/items/item_types.h"
+
+// Saved games to start from. They are ordinary ones: no rule of the game is switched off.
+namespace playtest {
+
+/// Puts on a new item of the started game, through its own inventory.
+void Wear(std::string_view itemName, Scripts::ItemRarityType rarity, int levelIndex);
+
+/// Writes the saved game of someone far into it: the best equipment, the tutorials done, and every location open in
+/// both difficulties. It uses up the open launch, and leaves the next one open.
+void WriteStrongProfile(Session& session);
+
+/// Has the open launch begin with that location selected, counted from 1, in both difficulties.
+void PreselectLocation(int location);
+
+}  // namespace playtest
