@@ -15,6 +15,7 @@ endfunction()
 
 add_tests(engine_tests tests/engine engine)
 add_tests(game_tests tests/game playtest_driver)
+add_test(NAME Window.PlaysUnderAVirtualXServer COMMAND ${PROJECT_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:hollow-spire>)
 
 find_sources(sources bench)
 add_program(benchmarks ${sources})

@@ -73,6 +73,15 @@ unsigned BanksAround(Sides water) {
          corner(DownLeft, kDownLeft, kDown | kLeft) | corner(DownRight, kDownRight, kDown | kRight);
 }
 
+std::string StyleShowing(unsigned banks) {
+  constexpr std::array kClassOfBit{"top", "down", "left", "right", "topLeft", "topRight", "downLeft", "downRight"};
+  std::string style;
+  for (std::size_t bit = 0; bit < kClassOfBit.size(); ++bit) {
+    if (banks >> bit & 1) style.append(" .").append(kClassOfBit[bit]).append(" { display: inline }");
+  }
+  return style;
+}
+
 /// The number of looks when there is none.
 std::size_t LookIndex(Sides water) {
   return std::ranges::find(kLooks, BanksAround(water), &Look::banks) - kLooks.begin();
@@ -87,6 +96,20 @@ std::string_view WaterTileAtlas::NameFor(Sides water) {
 
 void WaterTileAtlas::Describe(engine::Fields& fields) {
   for (std::size_t i = 0; i < kSpriteCount; ++i) fields(kLooks[i].name, sprites[i]);
+  fields("sheet", sheet);
+  fields("style", style);
+}
+
+void WaterTileAtlas::Read(const engine::Node& node) {
+  Asset::Read(node);
+  for (std::size_t i = 0; i < kSpriteCount; ++i) {
+    if (sprites[i]) continue;
+    if (!sheet) node.Fail("give a sheet, or a sprite for " + std::string(kLooks[i].name));
+    std::string svg = sheet->Svg();
+    svg.insert(svg.rfind("</svg>"), "<style>" + style + StyleShowing(kLooks[i].banks) + "</style>");
+    madeSprites[i].ReadFile(std::move(svg), sheet->Path());
+    sprites[i] = madeSprites[i];
+  }
 }
 
 engine::Sprite* WaterTileAtlas::SpriteFor(Sides water) const {
