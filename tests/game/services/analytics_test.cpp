@@ -1,6 +1,8 @@
 #include "core/analytics/run_events.h"
 #include "core/events/pub_sub_manager.h"
+#include "core/game_state/game_state_manager.h"
 #include "device/tracking/analytics_plugin.h"
+#include "engine/storage/save_file.h"
 #include "framework/global_context.h"
 #include "framework/privacy_helper.h"
 #include "game/services/service_test.h"
@@ -66,6 +68,27 @@ TEST_F(Analytics, NoFillIsReportedOnlyWhenSwitchedOn) {
   Brimsel::GlobalContext::Flight().FlightData().at("GameConfig").AddData("pk_Id=logNoWaterfallFillRV;value=1;");
   EventCenter::PostEvent(noFill);
   EXPECT_THAT(Reports("analytics"), Contains(R"(AdsNoFill {"type":"RewardedVideo","trigger":"revive"})").Times(1));
+}
+
+class PlayedRun : public GameTest {
+  void BeforeStart() override { engine::SaveFile::Save("ITP", true); }
+};
+
+TEST_F(PlayedRun, LeavesItsStartAndItsEndInTheSink) {
+  playtest::Driver driver;
+  driver.WaitFor("Play");
+  driver.Tap("Play");
+  driver.Wait(3);
+  Palvanteer::GameStateManager::SetCurrentState(Palvanteer::GameState::LevelFailed);
+  driver.WaitFor("Results/Continue");
+
+  std::vector<std::string> reports = Reports("analytics");
+  std::erase_if(reports, [](const std::string& line) { return !line.starts_with("Game_"); });
+  EXPECT_THAT(
+      reports,
+      ElementsAre(
+          StartsWith(R"(Game_Start {"world_id":"1","game_mode":"normal","flight":"0","game_count":"2")"),
+          MatchesRegex(R"(Game_Complete \{"world_id":"1","room_count":.*"day_of_playing":.*"coin_bal":"[0-9]+"\})")));
 }
 
 class CountryGate : public ServerTest {
