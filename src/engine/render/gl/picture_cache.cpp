@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 64 << 20;
+/// Far more than one frame can need, in pictures the size of the screen and for a small screen in bytes.
+constexpr std::size_t kBudgetScreens = 16;
+constexpr std::size_t kLeastBudget = 32 << 20;
 constexpr float kLongestSide = 4096;
 /// A sprite that is stretched further than this is a soft one, and gains nothing from more pixels.
 constexpr float kLargestMagnification = 5;
@@ -87,6 +89,8 @@ const PictureCache::Glyph& PictureCache::Get(const Font& font, char32_t characte
   return entry->second;
 }
 
-bool PictureCache::IsFull() const { return atlas.Bytes() > kBudgetBytes; }
+bool PictureCache::IsFull(glm::ivec2 screenPixels) const {
+  return atlas.Bytes() > std::max(kLeastBudget, kBudgetScreens * screenPixels.x * screenPixels.y * Picture::kChannels);
+}
 
 }  // namespace engine

@@ -38,7 +38,7 @@ class PictureCache {
   const TextureRegion& Band() const { return band; }
 
   /// Whether it has grown enough to be worth starting afresh.
-  bool IsFull() const;
+  bool IsFull(glm::ivec2 screenPixels) const;
 
  private:
   Atlas atlas;

@@ -23,7 +23,7 @@ View SnappedToPixels(View view, glm::ivec2 pixelSize) {
 }  // namespace
 
 bool Renderer::Draw(const Viewport& viewport, bool withInterface) {
-  if (kit.pictures.IsFull()) {
+  if (kit.pictures.IsFull(viewport.size)) {
     kit.pictures = PictureCache();
     Invalidate();
   }
