@@ -81,7 +81,8 @@ void main() {
   mat3x4 pose = parts[int(part)];
   vec3 light = mix(kShade, kLit, smoothstep(-.25, .85, dot(Turned(normal, pose), sun)));
   vec3 seen = vec4(position, 1) * pose;
-  float aside = .2 * smoothstep(3.5, 7.2, abs(seen.x)) + .25 * smoothstep(5.9, 6.9, abs(seen.x));
+  float aside = .2 * smoothstep(3.5, 7.2, abs(seen.x)) + .25 * smoothstep(5.9, 6.9, abs(seen.x)) +
+                .55 * smoothstep(6.9, 8.6, abs(seen.x));
   vec3 paint = colorAndUnlit.rgb * tint.rgb;
   color = mix(mix(paint * light, gloom, aside), paint, colorAndUnlit.a);
   gl_Position = vec4(seen * projection, 1);
