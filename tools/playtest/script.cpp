@@ -12,9 +12,10 @@
 #include "core/ui/panel_events.h"
 #include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
-#include "playtest/skip_tutorials.h"
 #include "engine/time/time.h"
 #include "playtest/player/player.h"
+#include "playtest/player/profiles.h"
+#include "playtest/skip_tutorials.h"
 #include "progression/inventory/inventory_manager.h"
 #include "world/locations/location_manager.h"
 
@@ -112,6 +113,7 @@ constexpr Command kCommands[] = {
     {"key-up", [](Session& s, const Words& line) { s.ReleaseKey(line.At<engine::Key>(0)); }},
     {"wait", [](Session& s, const Words& line) { s.Wait(line.At<float>(0)); }},
     {"wait-for", [](Session& s, const Words& line) { s.WaitFor(line.At(0), line.Or(1, Driver::kPatience)); }},
+    {"weapon", [](Session&, const Words& line) { SwapRangedWeapon(line.At(0)); }},
     {"play", PlayFor},
     {"play-to", PlayToRoom},
     {"unfocus", [](Session&, const Words&) { engine::Application::Current().SetFocus(false); }},

@@ -9,7 +9,6 @@
 #include "hero/choices/ability_button.h"
 #include "hero/health/player_health_behaviour.h"
 #include "hero/run/player_level_manager.h"
-#include "screens/tutorials/tutorial_manager.h"
 
 namespace playtest {
 namespace {
@@ -46,12 +45,6 @@ int Appeal(AbilityType type) {
   }
 }
 
-std::vector<engine::Button*> TappableButtons(const engine::Object& scope) {
-  std::vector<engine::Button*> buttons = scope.GetAllInChildren<engine::Button>();
-  std::erase_if(buttons, [](const engine::Button* button) { return !Driver::CanTap(button->Owner()); });
-  return buttons;
-}
-
 }  // namespace
 
 Panels::Panels(Driver& driver)
@@ -74,14 +67,6 @@ void Panels::Answer(Scripts::UIPanel& panel) {
   if (!TakeStep(panel)) driver.RunFrames(1);
 }
 
-bool Panels::IsInTutorial() { return Scripts::TutorialManager::Instance().IsInTutorial(); }
-
-void Panels::FollowTutorial() {
-  driver.Wait(kReadingSeconds);
-  const std::vector<engine::Button*> buttons = TappableButtons(engine::Scene::Root());
-  if (IsInTutorial() && !buttons.empty()) driver.Tap(buttons.back()->Owner());
-}
-
 bool Panels::TakeStep(Scripts::UIPanel& panel) {
   const engine::Object& object = panel.Owner();
   switch (panel.PanelType()) {
@@ -90,6 +75,7 @@ bool Panels::TakeStep(Scripts::UIPanel& panel) {
     case PanelsType::ChoseAbilityDevil: return AnswerDevil(object);
     case PanelsType::ChoseAbilityWheel: return TapAction(object, "RotateWheel") || TapAction(object, "HidePanel");
     case PanelsType::ResumeProgressPanel: return TapAction(object, "Continue");
+    case PanelsType::RateMePopupPanel: return TapAction(object, "OnLaterButtonClick");
     case PanelsType::RevivePanel: return Revive(object);
     case PanelsType::LocationLosePanel:
     case PanelsType::ChapterClearedPanel: driver.Wait(kReadingSeconds); [[fallthrough]];
@@ -123,8 +109,9 @@ bool Panels::ChooseAbility(const engine::Object& panel) {
 bool Panels::AnswerDevil(const engine::Object& panel) {
   const auto& offer = panel.GetInChildren<AbilityButton>()->SelectedAbilitySettings();
   if (Appeal(offer->AbilityType()) < Appeal(AbilityType::DamageUp)) return TapAction(panel, "CancelDevil");
-  for (const engine::Button* button : TappableButtons(panel)) {
-    if (button->Calls("CancelDevil") || button->Owner().Get<AbilityButton>()) continue;
+  for (const engine::Button* button : panel.GetAllInChildren<engine::Button>()) {
+    if (button->Calls("CancelDevil") || button->Owner().Get<AbilityButton>() || !Driver::CanTap(button->Owner()))
+      continue;
     driver.Tap(button->Owner());
     return true;
   }

@@ -19,10 +19,6 @@ class Panels {
 
   /// Takes the next step on that panel, or waits a frame when it offers none yet.
   void Answer(Scripts::UIPanel& panel);
-  /// Whether the menu is leading the player through one of its features.
-  static bool IsInTutorial();
-  /// Taps what the tutorial has left within reach.
-  void FollowTutorial();
   /// Taps the button below `scope` that calls that action. False when none can be tapped.
   bool TapAction(const engine::Object& scope, std::string_view action);
 

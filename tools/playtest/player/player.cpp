@@ -29,6 +29,17 @@ GameState State() { return Scripts::GameStateManager::CurrentState(); }
 
 float DamageTaken() { return PlayerLevelManager::MeleeDamageTaken() + PlayerLevelManager::RangeDamageTaken(); }
 
+/// What is open and who stands where, for the report of a stall.
+std::string Surroundings(const Scripts::UIPanel* panel) {
+  std::vector<engine::Object*> figures = Scripts::EnemyManager::GetMultipleNearestEnemies({});
+  if (const auto& hero = PlayerLevelManager::PlayerController()) figures.push_back(&hero->Owner());
+  std::string text = panel ? "\n  " + panel->Owner().Name() + " is open" : "";
+  for (const engine::Object* figure : figures) {
+    text += fmt::format("\n  {} at ({:.2f}, {:.2f})", figure->Name(), figure->Position().x, figure->Position().z);
+  }
+  return text;
+}
+
 Session& Started(Session& session) {
   session.Start();
   return session;
@@ -62,7 +73,7 @@ void Player::PlayUntil(const std::function<bool()>& condition) {
 void Player::CloseAllPanels() {
   session.Wait(kMenuSettlingSeconds);
   stateBeganInFrame = engine::Time::Frame();
-  while (IsInMenu() && (panels.Open() || Panels::IsInTutorial())) {
+  while (IsInMenu() && panels.Open()) {
     Step();
     if (!panels.Open()) session.Wait(kMenuSettlingSeconds);
   }
@@ -86,9 +97,7 @@ void Player::StartRun() {
 void Player::Step() {
   FollowRooms();
   Record();
-  if (IsInMenu() && Panels::IsInTutorial()) {
-    panels.FollowTutorial();
-  } else if (Scripts::UIPanel* panel = panels.Open()) {
+  if (Scripts::UIPanel* panel = panels.Open()) {
     thumb.Lift();
     panels.Answer(*panel);
   } else {
@@ -102,10 +111,8 @@ void Player::FollowRooms() {
   const GameState before = std::exchange(lastState, state);
   if (state == before) {
     if (engine::Time::Frame() - stateBeganInFrame < kMostFramesInAState) return;
-    const Scripts::UIPanel* panel = panels.Open();
-    throw Failure(fmt::format("stalled in room {} of location {}, in the state {}, with {} enemies and {} open",
-                              report.room, report.location, engine::EnumName(state),
-                              Scripts::EnemyManager::EnemiesCount(), panel ? panel->Owner().Name() : "no panel"));
+    throw Failure(fmt::format("stalled in room {} of location {}, in the state {}:{}", report.room, report.location,
+                              engine::EnumName(state), Surroundings(panels.Open())));
   }
   stateBeganInFrame = engine::Time::Frame();
   fighter.reset();

@@ -17,11 +17,18 @@ constexpr auto kStrongRarity = Scripts::ItemRarityType::Legendary;
 }  // namespace
 
 void Wear(std::string_view itemName, Scripts::ItemRarityType rarity, int levelIndex) {
-  InventoryManager::AddItemToInventory(InventoryManager::GetWeaponSettings(itemName, rarity, levelIndex));
+  const auto wanted = InventoryManager::GetWeaponSettings(itemName, rarity, levelIndex);
+  if (!wanted.EquipmentSettings) throw Failure("there is no item '" + std::string(itemName) + "'");
+  InventoryManager::AddItemToInventory(wanted);
   const auto& bag = InventoryManager::ItemsInInventory();
   InventoryManager::EquipItem(*std::ranges::find_if(bag, [&](const Scripts::ItemInInventory& item) {
     return item.ItemName == itemName && item.RarityName == rarity && item.LevelIndex == levelIndex;
   }));
+}
+
+void SwapRangedWeapon(std::string_view itemName) {
+  const auto worn = InventoryManager::GetLastEquippedItemByItemType(Scripts::EquipmentType::RangeWeapon);
+  if (worn.EquipmentSettings->equipmentName != itemName) Wear(itemName, worn.Rarity->rarityName, worn.LevelIndex);
 }
 
 void WriteStrongProfile(Session& session) {

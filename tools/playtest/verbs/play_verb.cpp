@@ -31,6 +31,7 @@ void Play(Session& session, const Verb::Given& given) {
   for (int run = CountOf(given, "--runs"); run > 0; --run) {
     if (given.contains("--location")) PreselectLocation(CountOf(given, "--location"));
     Player player(session, !given.contains("--no-dodging"));
+    if (given.contains("--weapon")) SwapRangedWeapon(given.at("--weapon"));
     if (given.contains("--hard")) player.SelectHardMode();
     if (given.contains("--fights"))
       player.fightWon.Add([](const RoomReport& fight) { fmt::print("{}\n", fight.ToJson()); });
@@ -52,6 +53,7 @@ Verb PlayVerb() {
                         {"--location", "Counted from 1; without it, the one that is selected"},
                         {"--hard", "In hard mode", Flag},
                         {"--profile", "fresh plays the saved game as it is; strong first writes a far advanced one"},
+                        {"--weapon", "A ranged weapon by name, in place of the one worn and as good as it"},
                         {"--no-dodging", "Move only to get a shot and to reach the door", Flag},
                         {"--fights", "Print a line for each fight that is won, too", Flag}},
           .run = Play};
