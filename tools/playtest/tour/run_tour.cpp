@@ -1,0 +1,94 @@
+#include "core/game_state/game_state_manager.h"
+#include "engine/time/clock.h"
+#include "playtest/player/player.h"
+#include "playtest/player/profiles.h"
+#include "playtest/tour/album.h"
+#include "world/locations/location_manager.h"
+#include "world/locations/location_preset.h"
+
+namespace playtest {
+namespace {
+
+using Scripts::GameState;
+using Scripts::GameStateManager;
+using Scripts::LocationManager;
+
+/// Long enough for the roulettes to stop.
+constexpr float kPanelSeconds = 2.5f;
+constexpr int kFightRoom = 4;
+constexpr int kBossRoom = 10;
+constexpr int kFramesIntoFight = 75;
+constexpr int kFramesIntoBossFight = 150;
+constexpr double kHoursToRest = 8;
+
+/// Plays until the condition holds or the run is over, and takes a picture of every new panel on the way.
+void Play(Player& player, Album& album, const std::function<bool()>& isDone) {
+  const auto newPanel = [&]() -> const Scripts::UIPanel* {
+    const Scripts::UIPanel* panel = player.GetPanels().Open();
+    return panel && !album.Has(panel->Owner().Name()) ? panel : nullptr;
+  };
+  bool hasArrived = false;
+  do {
+    player.PlayUntil([&] { return newPanel() || (hasArrived = isDone()); });
+    if (const Scripts::UIPanel* panel = newPanel()) album.Take(panel->Owner().Name(), kPanelSeconds);
+  } while (!hasArrived && !Player::IsInMenu());
+}
+
+void TakeFight(Player& player, Album& album, int room, int frames, const std::string& name) {
+  int fought = 0;
+  Play(player, album, [&] {
+    const bool isFighting = GameStateManager::CurrentState() == GameState::Game && !player.GetPanels().Open();
+    fought = isFighting && LocationManager::CurrentRoomIndex() >= room ? fought + 1 : 0;
+    return fought > frames;
+  });
+  if (Player::IsInMenu()) throw Failure("the run ended before the picture " + name);
+  album.Take(name, 0);
+}
+
+void TourLocation(Session& session, Album& album, int location) {
+  engine::Clock::Advance(engine::TimeSpan::FromHours(kHoursToRest));
+  PreselectLocation(location);
+  Player player(session);
+  const std::string name = LocationManager::CurrentLocation().LocationName();
+  album.Take(name);
+  TakeFight(player, album, kFightRoom, kFramesIntoFight, name + " Fight");
+  TakeFight(player, album, kBossRoom, kFramesIntoBossFight, name + " Boss");
+  session.RunFrames(1);
+  session.Tap("Pause Button");
+  album.Take("Pause");
+  if (location > 1) {
+    session.Tap("Pause/Quit");
+  } else {
+    // The first location is left standing, to be resumed and won.
+    session.Tap("Pause/Resume");
+    Play(player, album, [] { return GameStateManager::CurrentState() == GameState::LevelComplete; });
+  }
+}
+
+void PlayToTheEnd(Session& session, Album& album, bool dodges) {
+  Player player(session, dodges);
+  Play(player, album, [] { return false; });
+  player.CloseAllPanels();
+}
+
+}  // namespace
+
+void TourRuns(Session& session, Album& album) {
+  session.Start();
+  album.Take("First Launch", 1);
+  PlayToTheEnd(session, album, false);
+  const int locations = int(LocationManager::AllLocations().size());
+  session.Quit();
+
+  WriteStrongProfile(session);
+  for (int location = locations; location >= 1; --location) {
+    TourLocation(session, album, location);
+    session.Quit();
+  }
+  session.Start();
+  album.Take("Resume");
+  PlayToTheEnd(session, album, true);
+  session.Quit();
+}
+
+}  // namespace playtest
