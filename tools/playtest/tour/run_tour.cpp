@@ -68,7 +68,7 @@ void TourLocation(Session& session, Album& album, int location) {
 void PlayToTheEnd(Session& session, Album& album, bool dodges) {
   Player player(session, dodges);
   Play(player, album, [] { return false; });
-  player.CloseAllPanels();
+  if (Panels::IsInTutorial()) album.Take("Menu Tutorial");
 }
 
 }  // namespace

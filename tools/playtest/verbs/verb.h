@@ -33,5 +33,6 @@ struct Verb {
 Verb PlayVerb();
 Verb ScriptVerb();
 Verb SheetVerb();
+Verb TourVerb();
 
 }  // namespace playtest
