@@ -42,7 +42,7 @@ std::vector<Stop> Route() {
       {"Events", {"Support/Close", "Settings/Close", "Events Tab"}},
       {"Talents", {"Talents Tab"}},
       {"Shop", {"Shop Tab"}},
-      {"Chest Result", {"Oak Chest/Buy"}, 2.5f},
+      {"Chest Result", {"Star Chest/Buy"}, 2.5f},
       {"Epic Chest Result", {"Chest Result/Done", "Epic Chest/Buy"}, 3},
       {"Get Coins", {"Epic Chest Result/Done", "Coins 1/Buy"}},
       {"Shop Gems", {"Get Coins/Close", "Top Bar/Gems"}},

@@ -17,12 +17,11 @@ using Scripts::LocationManager;
 constexpr float kPanelSeconds = 2.5f;
 constexpr int kFightRoom = 4;
 constexpr int kBossRoom = 10;
-constexpr int kFramesIntoFight = 75;
-constexpr int kFramesIntoBossFight = 150;
+constexpr int kFramesIntoFight = 60;
 constexpr double kHoursToRest = 8;
 
 /// Plays until the condition holds or the run is over, and takes a picture of every new panel on the way.
-void Play(Player& player, Album& album, const std::function<bool()>& isDone) {
+void Play(Session& session, Player& player, Album& album, const std::function<bool()>& isDone) {
   const auto newPanel = [&]() -> const Scripts::UIPanel* {
     const Scripts::UIPanel* panel = player.GetPanels().Open();
     return panel && !album.Has(panel->Owner().Name()) ? panel : nullptr;
@@ -30,16 +29,18 @@ void Play(Player& player, Album& album, const std::function<bool()>& isDone) {
   bool hasArrived = false;
   do {
     player.PlayUntil([&] { return newPanel() || (hasArrived = isDone()); });
-    if (const Scripts::UIPanel* panel = newPanel()) album.Take(panel->Owner().Name(), kPanelSeconds);
+    // Meanwhile another may open over it, as the account's level does over the results.
+    if (newPanel()) session.Wait(kPanelSeconds);
+    if (const Scripts::UIPanel* panel = newPanel()) album.Take(panel->Owner().Name(), 0);
   } while (!hasArrived && !Player::IsInMenu());
 }
 
-void TakeFight(Player& player, Album& album, int room, int frames, const std::string& name) {
+void TakeFight(Session& session, Player& player, Album& album, int room, const std::string& name) {
   int fought = 0;
-  Play(player, album, [&] {
+  Play(session, player, album, [&] {
     const bool isFighting = GameStateManager::CurrentState() == GameState::Game && !player.GetPanels().Open();
     fought = isFighting && LocationManager::CurrentRoomIndex() >= room ? fought + 1 : 0;
-    return fought > frames;
+    return fought > kFramesIntoFight;
   });
   if (Player::IsInMenu()) throw Failure("the run ended before the picture " + name);
   album.Take(name, 0);
@@ -51,8 +52,8 @@ void TourLocation(Session& session, Album& album, int location) {
   Player player(session);
   const std::string name = LocationManager::CurrentLocation().LocationName();
   album.Take(name);
-  TakeFight(player, album, kFightRoom, kFramesIntoFight, name + " Fight");
-  TakeFight(player, album, kBossRoom, kFramesIntoBossFight, name + " Boss");
+  TakeFight(session, player, album, kFightRoom, name + " Fight");
+  TakeFight(session, player, album, kBossRoom, name + " Boss");
   session.RunFrames(1);
   session.Tap("Pause Button");
   album.Take("Pause");
@@ -61,13 +62,13 @@ void TourLocation(Session& session, Album& album, int location) {
   } else {
     // The first location is left standing, to be resumed and won.
     session.Tap("Pause/Resume");
-    Play(player, album, [] { return GameStateManager::CurrentState() == GameState::LevelComplete; });
+    Play(session, player, album, [] { return GameStateManager::CurrentState() == GameState::LevelComplete; });
   }
 }
 
 void PlayToTheEnd(Session& session, Album& album, bool dodges) {
   Player player(session, dodges);
-  Play(player, album, [] { return false; });
+  Play(session, player, album, [] { return false; });
   if (Panels::IsInTutorial()) album.Take("Menu Tutorial");
 }
 
