@@ -3,6 +3,7 @@
 #include "playtest/player/player.h"
 #include "playtest/player/profiles.h"
 #include "playtest/tour/album.h"
+#include "screens/tutorials/tutorial_manager.h"
 #include "world/locations/location_manager.h"
 #include "world/locations/location_preset.h"
 
@@ -69,7 +70,7 @@ void TourLocation(Session& session, Album& album, int location) {
 void PlayToTheEnd(Session& session, Album& album, bool dodges) {
   Player player(session, dodges);
   Play(session, player, album, [] { return false; });
-  if (Panels::IsInTutorial()) album.Take("Menu Tutorial");
+  if (Scripts::TutorialManager::Instance().IsInTutorial()) album.Take("Menu Tutorial");
 }
 
 }  // namespace
