@@ -44,7 +44,7 @@ bool DrawLesserPrize() { return CustomExtensions::GetRandomIndexByValueAsChance(
 
 /// A share of the shop's smallest coin pack, in whole hundreds.
 int CoinPrize(bool isLesser) {
-  const float coins = float(GlobalShopManager::CurrentCoinsCount(0)) / (isLesser ? 7.0f : 3.5f);
+  const float coins = GlobalShopManager::CurrentCoinsCount(0) / (isLesser ? 7.0f : 3.5f);
   return engine::RoundToInt(coins / 100) * 100;
 }
 
