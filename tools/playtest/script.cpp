@@ -16,6 +16,7 @@
 #include "playtest/player/player.h"
 #include "playtest/player/profiles.h"
 #include "playtest/skip_tutorials.h"
+#include "hero/choices/select_ability_panel_type.h"
 #include "progression/inventory/inventory_manager.h"
 #include "world/locations/location_manager.h"
 
@@ -83,7 +84,11 @@ void Store(Session&, const Words& line) {
 }
 
 void Show(Session& session, const Words& line) {
-  Scripts::PubSubManager::Publish(Scripts::ShowPanelEvent{line.At<Scripts::PanelsType>(0), {}});
+  std::any offer;
+  if (line.words.size() > 1) {
+    offer = Scripts::SetSelectAbilityPanelType{line.At<Scripts::SelectAbilityPanelType>(1), line.Or(2, 0)};
+  }
+  Scripts::PubSubManager::Publish(Scripts::ShowPanelEvent{line.At<Scripts::PanelsType>(0), offer});
   session.RunFrames(1);
 }
 
