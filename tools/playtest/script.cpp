@@ -124,6 +124,7 @@ constexpr Command kCommands[] = {
     {"unfocus", [](Session&, const Words&) { engine::Application::Current().SetFocus(false); }},
     {"focus", [](Session&, const Words&) { engine::Application::Current().SetFocus(true); }},
     {"restart", [](Session& s, const Words&) { s.Quit(); }},
+    {"develop", [](Session& s, const Words&) { s.QuitToDevelopmentBuild(); }, true},
     {"clock",
      [](Session&, const Words& line) { engine::Clock::Advance(engine::TimeSpan::FromHours(line.At<double>(0))); },
      true},

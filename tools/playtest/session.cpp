@@ -33,6 +33,11 @@ void Session::Quit() {
   Open(now);
 }
 
+void Session::QuitToDevelopmentBuild() {
+  options.isDevelopmentBuild = true;
+  Quit();
+}
+
 void Session::Draw() {
   if (display) display->Draw();
 }
@@ -59,7 +64,7 @@ void Session::Open(engine::DateTime clock) {
   engine::Setup setup = Scripts::GameSetup(options.dataFolder);
   setup.seed = options.seed;
   setup.clock = clock;
-  setup.isDevelopmentBuild = false;
+  setup.isDevelopmentBuild = options.isDevelopmentBuild;
   application = std::make_unique<engine::Application>(std::move(setup));
   isStarted = false;
   engine::Log::Lines().Add([this](engine::LogLevel level, std::string_view line) {

@@ -21,6 +21,7 @@ struct SessionOptions {
   glm::ivec2 size{540, 960};
   /// Off, nothing needs GL, and screenshots are skipped.
   bool draws = true;
+  bool isDevelopmentBuild = false;
 };
 
 /// The real game on one data folder, without a window and on a clock of its own, over any number of launches.
@@ -35,6 +36,8 @@ class Session : public Driver {
   void Start();
   /// Quits as a player would, and opens the next launch.
   void Quit();
+  /// As `Quit`; this and every later launch is a development build, with the debug tools.
+  void QuitToDevelopmentBuild();
 
   /// Draws a frame, for measuring.
   void Draw();

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
+#include "world/rooms/projectiles/enemy_bullet_behaviour.h"
 
 namespace Scripts {
 
@@ -12,6 +13,8 @@ void ShieldAura::OnFrame() {
   Owner().SetLocalRotation(Owner().LocalRotation() * engine::FromYaw(rotateSpeed * engine::Time::Delta()));
 }
 
-void ShieldAura::OnTriggerEnter(engine::Collider& other) { other.Owner().Destroy(); }
+void ShieldAura::OnTriggerEnter(engine::Collider& other) {
+  if (auto* shot = other.Owner().GetInParents<EnemyBulletBehaviour>()) shot->DestroyBullet();
+}
 
 }  // namespace Scripts
