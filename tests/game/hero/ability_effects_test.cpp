@@ -5,6 +5,7 @@
 #include "hero/abilities/auras/aura_effects.h"
 #include "hero/abilities/effects/status_effect.h"
 #include "world/enemies/enemy_events.h"
+#include "world/rooms/projectiles/enemy_bullet_behaviour.h"
 
 namespace testing {
 namespace {
@@ -153,6 +154,23 @@ TEST_F(AbilityEffects, AurasSpreadOutAndActOnMonstersButNotOnBosses) {
   EXPECT_THAT(Shown(TextType::PoisonDamage), Contains(FloatNear(damage * 0.9f, 1)));
   EXPECT_THAT(Shown(TextType::LightningDamage), Contains(FloatNear(damage * 0.9f, 1)));
   EXPECT_EQ(HealthLost(boss), 0);
+}
+
+TEST_F(AbilityEffects, CirclingShieldsStopSomeOfAStreamOfShots) {
+  const auto shotsThatLand = [this] {
+    numbers.emplace();
+    for (int shot = 0; shot < 12; ++shot) {
+      Hero().Owner().SetPosition({});
+      engine::Instantiate(engine::Assets::Load<engine::Template>("Enemies/Shots/Orb"), {0, 0.5f, -3})
+          .Require<Scripts::EnemyBulletBehaviour>()
+          .SetBulletValues({.damage = 1, .speed = 6});
+      RunSeconds(0.7f);
+    }
+    return std::ssize(numbers->events);
+  };
+  EXPECT_EQ(shotsThatLand(), 12);
+  Take(AbilityType::ShieldAura);
+  EXPECT_THAT(shotsThatLand(), AllOf(Gt(0), Lt(10)));
 }
 
 TEST_F(AbilityEffects, TheVeilKeepsItsRhythmAfterARevive) {
