@@ -1,12 +1,13 @@
 #include <set>
 
+#include "core/events/pub_sub_manager.h"
 #include "core/game_state/game_state_manager.h"
 #include "framework/global_context.h"
-#include "core/events/pub_sub_manager.h"
 #include "game/game_test.h"
 #include "hero/abilities/abilities_manager.h"
 #include "hero/abilities/ability_events.h"
 #include "hero/choices/custom_function_manager.h"
+#include "world/locations/location_preset.h"
 
 namespace testing {
 namespace {
@@ -44,11 +45,13 @@ TEST_F(AbilityCatalogue, HasOneAbilityOfEachKindAndOffersNoneThatDoesNothing) {
   EXPECT_THAT(all, SizeIs(int(AbilityType::ExplosiveBullet) + 1));
   EXPECT_THAT(KindsOf(all), SizeIs(all.size())) << "a saved run restores its abilities by kind";
 
-  ASSERT_THAT(AbilitiesManager::GetLevelAbilityDictionary(), Not(IsEmpty()));
+  for (const auto& location : engine::Assets::LoadAll<Scripts::LocationPreset>("Locations")) {
+    EXPECT_NE(AbilitiesManager::FindLevelCell(2, location->LocationIndex()), nullptr) << location->Path();
+  }
   ForEachOffer([](const auto& candidates) {
-    EXPECT_THAT(KindsOf(candidates),
-                Each(Not(AnyOf(AbilityType::SlowMoEffect, AbilityType::FreezeEffect, AbilityType::SlowMoAura,
-                               AbilityType::FreezeAura, AbilityType::ExplosiveDeathEffect, AbilityType::ExplosiveBullet))));
+    EXPECT_THAT(KindsOf(candidates), Each(Not(AnyOf(AbilityType::SlowMoEffect, AbilityType::FreezeEffect,
+                                                    AbilityType::SlowMoAura, AbilityType::FreezeAura,
+                                                    AbilityType::ExplosiveDeathEffect, AbilityType::ExplosiveBullet))));
   });
 }
 

@@ -87,9 +87,8 @@ TEST_F(AbilityEffects, ABurnAndAPoisonTickSideBySideAndThenLeaveTheEnemy) {
   Take(AbilityType::FireEffect);
   Take(AbilityType::ToxicEffect);
   auto& enemy = AddDummy({0, 0, 4});
-  const std::size_t childCount = enemy.Owner().Children().size();
   ShootOnce(enemy);
-  EXPECT_THAT(enemy.Owner().Children(), SizeIs(childCount + 2));
+  EXPECT_TRUE(enemy.Owner().Find("Flames") && enemy.Owner().Find("Fumes"));
 
   RunSeconds(8);
   EXPECT_THAT(Shown(TextType::FireDamage), AllOf(SizeIs(5), Each(FloatNear(HitDamage() * 0.5f, 1))));
@@ -97,7 +96,7 @@ TEST_F(AbilityEffects, ABurnAndAPoisonTickSideBySideAndThenLeaveTheEnemy) {
   RunSeconds(13);
   EXPECT_THAT(Shown(TextType::PoisonDamage), AllOf(SizeIs(8), Each(FloatNear(HitDamage() * 0.7f, 1))));
   EXPECT_EQ(enemy.Owner().Get<Scripts::StatusEffect>(), nullptr);
-  EXPECT_THAT(enemy.Owner().Children(), SizeIs(childCount));
+  EXPECT_FALSE(enemy.Owner().Find("Flames") || enemy.Owner().Find("Fumes"));
 }
 
 TEST_F(AbilityEffects, ASecondHitRenewsTheOneBurnWhoseFlamesOutliveItsVictim) {
@@ -113,7 +112,8 @@ TEST_F(AbilityEffects, ASecondHitRenewsTheOneBurnWhoseFlamesOutliveItsVictim) {
   const engine::Ref<engine::Object> flames = enemy.Owner().Children().back().get();
   const engine::Ref<engine::Object> victim = enemy.Owner();
   Kill(enemy);
-  ASSERT_TRUE(RunUntil([&] { return !victim; }));
+  ASSERT_TRUE(RunUntil([&] { return !victim; })) << engine::Time::Scale() << " " << int(enemy.EnemyState()) << " "
+                                                 << int(Scripts::GameStateManager::CurrentState());
   ASSERT_TRUE(flames) << "the pool still lists them";
   EXPECT_FALSE(flames->IsActive());
 }
@@ -175,6 +175,8 @@ TEST_F(AbilityEffects, CirclingShieldsStopSomeOfAStreamOfShots) {
 
 TEST_F(AbilityEffects, TheVeilKeepsItsRhythmAfterARevive) {
   Take(AbilityType::ImmortalityEffect);
+  EXPECT_TRUE(Health().IsImmortal());
+  RunSeconds(2.5f);
   Hurt(Health().HealthMaxValue());
   ASSERT_TRUE(RunUntilState(Scripts::GameState::PreLevelFailed));
   Scripts::PubSubManager::Publish<Scripts::HideAllPanelsEvent>();

@@ -71,7 +71,7 @@ class Choices : public RunTest {
 };
 
 TEST_F(Choices, ALevelUpStopsTimeAndGrantsTheAbilityThatIsShown) {
-  firstRow = "World=0;Level=2;RandomArray1=1.1,2.1,99.5,3.1;";
+  firstRow = "World=1;Level=2;RandomArray1=1.1,2.1,99.5,3.1;";
   Begin();
   Time::SetScale(0.5f);
   PlayerLevelManager::LevelUp();
@@ -95,8 +95,9 @@ TEST_F(Choices, ALevelUpStopsTimeAndGrantsTheAbilityThatIsShown) {
 }
 
 TEST_F(Choices, ARowThatCannotFillTheRoulettesFallsBackToThePack) {
-  for (const char* arrays : {"", "RandomArray1=99.3;", "RandomArray1=1.1,2.1;", "RandomArray1=7.5;", "RandomArray1=x;"}) {
-    firstRow = std::string("World=0;Level=2;") + arrays;
+  for (const char* arrays :
+       {"", "RandomArray1=99.3;", "RandomArray1=1.1,2.1;", "RandomArray1=7.5;", "RandomArray1=x;"}) {
+    firstRow = std::string("World=1;Level=2;") + arrays;
     Begin();
     EXPECT_THAT(LevelUp(), Each(Not(AnyOf("", "Amber Rounds")))) << arrays;
     driver.Tap("Right Card");
