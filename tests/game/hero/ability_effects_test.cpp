@@ -111,9 +111,9 @@ TEST_F(AbilityEffects, ASecondHitRenewsTheOneBurnWhoseFlamesOutliveItsVictim) {
   ShootOnce(enemy);
   const engine::Ref<engine::Object> flames = enemy.Owner().Children().back().get();
   const engine::Ref<engine::Object> victim = enemy.Owner();
+  AddDummy({0, 0, -5});  // So that the fight goes on.
   Kill(enemy);
-  ASSERT_TRUE(RunUntil([&] { return !victim; })) << engine::Time::Scale() << " " << int(enemy.EnemyState()) << " "
-                                                 << int(Scripts::GameStateManager::CurrentState());
+  ASSERT_TRUE(RunUntil([&] { return !victim; }));
   ASSERT_TRUE(flames) << "the pool still lists them";
   EXPECT_FALSE(flames->IsActive());
 }
