@@ -70,6 +70,8 @@ class EnemyController : public engine::Component {
   engine::Object& EnemyModel() const { return *enemyModel; }
   EnemyAnimationCallBack& AnimationCallBack() const;
   const Scripts::BulletSettings& BulletSettings() const { return enemyBulletsSettings; }
+  /// Its row in the table "NewMonsterStats".
+  const std::string& EnemyId() const { return enemyId; }
   const std::string& EnemyName() const { return authored.name; }
   Scripts::EnemyType EnemyType() const { return enemyType; }
   Scripts::EnemyMovementType EnemyMovementType() const { return enemyMovementType; }
