@@ -6,11 +6,14 @@
 #include "world/enemies/enemy_health_bar.h"
 #include "world/rooms/projectiles/enemy_bullet_behaviour.h"
 
-namespace testing {
+namespace Scripts {
 namespace {
 
-using namespace Scripts;
 using engine::Vec3;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EventRecorder;
+using testing::WorldTest;
 
 using Enemies = WorldTest;
 
@@ -192,4 +195,4 @@ components:
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace Scripts

@@ -10,12 +10,16 @@
 #include "world/locations/location_preset.h"
 #include "world/locations/monster_spawn_manager.h"
 
-namespace testing {
+namespace Scripts {
 namespace {
 
-using namespace Scripts;
 using engine::SaveFile;
 using engine::Vec2;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::RulesTest;
 
 class Locations : public RulesTest {
  protected:
@@ -141,4 +145,4 @@ TEST_F(Locations, TheDifficultyFollowsTheSelectionAlsoAfterAReload) {
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace Scripts

@@ -6,10 +6,16 @@
 #include "world/enemies/movements/follow_movements.h"
 #include "world/locations/monster_spawn_manager.h"
 
-namespace testing {
+namespace Scripts {
 namespace {
 
-using namespace Scripts;
+using testing::_;
+using testing::Contains;
+using testing::EventRecorder;
+using testing::FieldsAre;
+using testing::Range;
+using testing::WithParamInterface;
+using testing::WorldTest;
 
 constexpr int kListedMonsters = 48;
 
@@ -57,4 +63,4 @@ TEST_P(EveryMonster, MovesHurtsDiesDropsAndEndsTheRoom) {
 INSTANTIATE_TEST_SUITE_P(LongRun, EveryMonster, Range(0, kListedMonsters + 1));
 
 }  // namespace
-}  // namespace testing
+}  // namespace Scripts

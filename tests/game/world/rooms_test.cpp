@@ -15,13 +15,18 @@
 #include "world/rooms/tiles/block_shadow_controller.h"
 #include "world/rooms/tiles/water_tile_atlas.h"
 
-namespace testing {
+namespace Scripts {
 namespace {
 
-using namespace Scripts;
 using engine::Object;
 using engine::Scene;
 using engine::Vec3;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EventRecorder;
+using testing::FloatNear;
+using testing::SizeIs;
+using testing::WorldTest;
 
 class Rooms : public WorldTest {
  protected:
@@ -221,4 +226,4 @@ TEST_F(FirstRooms, TheTutorialLeadsIntoARealRunAndItsTextOutlivesTheShells) {
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace Scripts

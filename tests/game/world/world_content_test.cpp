@@ -12,12 +12,18 @@
 #include "world/locations/monster_spawn_manager.h"
 #include "world/rooms/room_layout.h"
 
-namespace testing {
+namespace Scripts {
 namespace {
 
-using namespace Scripts;
 using engine::Color;
 using engine::MapImage;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::PrintToString;
+using testing::RulesTest;
+using testing::SizeIs;
 using Cell = std::pair<int, int>;
 
 constexpr Color kSpawn = Color::Rgb(0xFF0000);
@@ -154,4 +160,4 @@ TEST_F(Content, EveryRowOfTheWorldsTablesResolves) {
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace Scripts
