@@ -41,16 +41,18 @@ TEST_F(Enemies, EveryAttackAndEveryShotReachesAHeroWhoStandsStill) {
       {"Attacks/Strike", 5},
       {"Attacks/Rain", 5, "drops: [200, 200]"},
   };
+  StartWatching();
   for (const auto& [attack, distance, more] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", attack, more));
-    Launch();
-    StartWatching();
+    Hero().Owner().SetPosition({});
     // Too heavy for the hero's blade to push it out of reach.
     const std::string yaml =
         fmt::format("with:\n  {}\ncomponents: {{Body: {{mass: {}}}}}", more, attack == "Attacks/Charge" ? 4 : 1000);
     const EnemyController& enemy = AddMade({attack}, yaml, {0, 0, distance});
     ASSERT_TRUE(WatchUntilHurt(20));
     EXPECT_NEAR(wounds.back(), enemy.EnemyDamage(), 1);
+    enemy.Owner().Destroy();
+    WatchFor(8);
   }
 }
 
@@ -73,7 +75,9 @@ TEST_F(Enemies, ABouncingShotEndsAtTheWallAfterItsLastRicochet) {
   const engine::Ref<engine::Object> bolt = engine::Instantiate(
       engine::Assets::Load<engine::Template>("Enemies/Shots/Bolt"), {0, 0.6f, -5.5f}, engine::FromYaw(90));
   bolt->Require<EnemyBulletBehaviour>().SetBulletValues({.speed = 11, .isRicochet = true, .ricochetCount = 2});
-  RunSeconds(2.2f);
+  RunSeconds(1);
+  EXPECT_LT(bolt->Forward().x, -0.99f);
+  RunSeconds(1.2f);
   ASSERT_TRUE(bolt);
   EXPECT_GT(bolt->Forward().x, 0.99f);
   RunSeconds(0.5f);

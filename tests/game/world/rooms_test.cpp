@@ -161,7 +161,7 @@ TEST_F(Rooms, TrapsTakeTheirShareOfTheHerosHealth) {
        {Case{"Rooms/Obstacles/Retracting Spikes", 4.5f, 2}, Case{"Rooms/Obstacles/Saw", 1, 4},
         Case{"Rooms/Obstacles/Saw Track", 0.3f, 0}}) {
     wounds.clear();
-    Object& trap = Put(path, {});
+    Object& trap = Put(path, {hits == 0 ? -1 : 0, 0, 0});
     WatchFor(seconds);
     EXPECT_THAT(wounds, SizeIs(hits)) << path;
     if (hits == 0) {

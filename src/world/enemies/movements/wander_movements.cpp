@@ -62,7 +62,10 @@ engine::Routine RicochetMovement::MoveLoop() {
 
 void RicochetMovement::OnCollisionEnter(const engine::Collision& collision) {
   // A boss carries this movement also while it fights in another way, and must not be turned from its aim then.
-  if (IsMoving()) Head(glm::reflect(heading, collision.contacts.front().normal));
+  if (!IsMoving()) return;
+  // A second report of one bounce, as at the seam between two blocks, would turn it back in.
+  const engine::Vec3 normal = collision.contacts.front().normal;
+  if (glm::dot(heading, normal) < 0) Head(glm::reflect(heading, normal));
 }
 
 void RicochetMovement::Head(const engine::Vec3& way) {

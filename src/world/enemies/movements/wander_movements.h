@@ -23,6 +23,8 @@ class RicochetMovement : public GroundMovement {
  private:
   void MoveOn() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  /// It may set off into a wall that it touches already.
+  void OnCollisionStay(const engine::Collision& collision) override { OnCollisionEnter(collision); }
   engine::Routine MoveLoop();
   void Head(const engine::Vec3& way);
 

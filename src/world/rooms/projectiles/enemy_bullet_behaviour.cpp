@@ -51,6 +51,9 @@ void EnemyBulletBehaviour::OnTriggerEnter(engine::Collider& other) {
 }
 
 void EnemyBulletBehaviour::OnCollisionEnter(const engine::Collision& collision) {
+  // At the seam between two blocks one bounce is reported twice, and the second would turn it back in.
+  const bool isLeaving = glm::dot(Owner().Forward(), collision.contacts.front().normal) > 0;
+  if (isLeaving && !HeroOf(collision.other)) return;
   if (!Survives(collision.other)) return DestroyBullet();
   --values.ricochetCount;
   Owner().SetEulerAngles(AngleUtilities::ReflectAngle(Owner().EulerAngles(), collision, 0));
