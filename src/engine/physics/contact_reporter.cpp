@@ -26,7 +26,9 @@ void ContactReporter::Report(std::vector<Touch> touches) {
     std::swap(touch.first, touch.second);
     Flip(touch.contacts);
   }
-  std::ranges::sort(touches, {}, KeyOf);
+  // A fast body can touch a collider twice in one step: where it is, and where its sweep is about to meet it.
+  std::ranges::stable_sort(touches, {}, KeyOf);
+  touches.erase(std::ranges::unique(touches, {}, KeyOf).begin(), touches.end());
 
   const auto isAmong = [](const std::vector<Touch>& list, const Touch& touch) {
     return std::ranges::binary_search(list, KeyOf(touch), {}, KeyOf);
