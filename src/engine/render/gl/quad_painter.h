@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The painter behind both the interface and the world's flat things. It draws nothing itself: it fills a list of quads.
+/// The painter behind both the interface and the world's flat things. It draws nothing itself: it fills a list of
+/// quads.
 class QuadPainter final : public Painter {
  public:
   /// Renders a camera's view at a size in pixels and returns the texture.
@@ -39,10 +40,14 @@ class QuadPainter final : public Painter {
   Rect OnCanvas(const Rect& rect) const;
   bool IsClippedAway(const Rect& rect) const;
   bool CoversCanvas(const Rect& rect) const;
-  /// The pixels that a unit along each of the painter's axes covers.
-  Vec2 PixelScale() const { return Vec2(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1]))) * density; }
+  /// The pixels that a unit along each of the painter's axes covers. Shrinking does not count, so that a panel that
+  /// pops in is rasterised once and not at every size on its way.
+  Vec2 PixelScale() const {
+    return glm::max(Vec2(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1]))), 1.0f) * density;
+  }
 
-  void AddRect(const QuadState& state, const Rect& rect, const TextureRegion& region, PackedColor bottom, PackedColor top);
+  void AddRect(const QuadState& state, const Rect& rect, const TextureRegion& region, PackedColor bottom,
+               PackedColor top);
   void AddSweep(const QuadState& state, const Rect& rect, const TextureRegion& region, PackedColor color, float share);
   void AddRun(const TextRun& run, const TextStyle& style, TextLayer layer);
 
