@@ -2,7 +2,6 @@
 
 #include <numbers>
 
-#include "core/game_state/game_state_manager.h"
 #include "engine/physics/physics.h"
 #include "hero/controller/player_controller.h"
 #include "hero/run/player_level_manager.h"
@@ -19,9 +18,9 @@ using Scripts::PlayerLevelManager;
 /// It takes two looks to judge a shot's course, so the player reacts in a fifth of a second or so.
 constexpr int kFramesBetweenLooks = 8;
 constexpr float kFrameSeconds = 1.0f / 60;
-/// When nothing has been hit for this long the player goes closer for a while, whatever the line of fire seems.
+/// When nothing has been hit for this long the player tries another place, whatever the line of fire seems.
 constexpr int kPatienceFrames = 240;
-constexpr int kApproachFrames = 40;
+constexpr float kRepositionLength = 2;
 /// The figure that follows a boss takes a moment to appear.
 constexpr int kFramesToSettle = 30;
 
@@ -39,13 +38,24 @@ constexpr float kSpikeCost = 1.5f;
 constexpr float kOutwardCost = 0.01f;
 constexpr float kTurnCost = 0.05f;
 
-bool HasClearShot(const engine::Vec3& from, const engine::Vec3& enemy) {
-  const engine::Vec3 line{enemy.x - from.x, 0, enemy.z - from.z};
-  const engine::Vec3 side = glm::cross(engine::Normalized(line), engine::kUp) * kBulletWidth;
-  const engine::Vec3 muzzle = from + engine::kUp * kBulletHeight;
+/// Whether a lane that reaches so far to each side is free of blocks.
+bool HasClearShot(Spot from, Spot enemy, float halfWidth) {
+  const engine::Vec3 line{enemy.x - from.x, 0, enemy.y - from.y};
+  const engine::Vec3 side = glm::cross(engine::Normalized(line), engine::kUp) * halfWidth;
+  const engine::Vec3 muzzle{from.x, kBulletHeight, from.y};
   const auto blocks = engine::LayerMask::Of({"Obstacle"});
   return !engine::Physics::Raycast(muzzle + side, line, glm::length(line), blocks) &&
          !engine::Physics::Raycast(muzzle - side, line, glm::length(line), blocks);
+}
+
+/// The room's figure while it has something to offer, and then the open door.
+std::optional<Spot> PlaceToVisit() {
+  std::optional<Spot> door;
+  for (const engine::Collider* collider : CollidersOn(engine::LayerMask::Of({"Pickup"}))) {
+    if (collider->Owner().Get<Scripts::NpcBehaviour>()) return Footprint::Of(*collider).center;
+    if (collider->Owner().Get<Scripts::MoveNextLevel>()) door = Footprint::Of(*collider).center;
+  }
+  return door;
 }
 
 }  // namespace
@@ -57,11 +67,10 @@ Vec2 Fighter::Decide(const Scripts::PlayerController& hero) {
 
 void Fighter::Think(const Scripts::PlayerController& hero) {
   const Spot position = SpotOf(hero.CurrentPosition());
-  const bool isCleared = Scripts::GameStateManager::CurrentState() == Scripts::GameState::LevelComplete;
-  const std::optional<Spot> wanted = isCleared ? PlaceToVisit() : PlaceToFightFrom(hero);
-  const bool isAstray = route.empty() || glm::distance(route.back(), position) > 2 * kWaypointReach;
-  if (wanted != goal || isAstray) route = wanted ? floor.Route(position, *wanted) : std::vector<Spot>{};
-  goal = wanted;
+  const float damage = PlayerLevelManager::RangeDamageDealt() + PlayerLevelManager::MeleeDamageDealt() +
+                       PlayerLevelManager::UltDamageDealt();
+  if (damage != std::exchange(damageSeen, damage)) lastProgressFrame = frame;
+  Scripts::EnemyManager::IsAnyEnemy() ? PlanFight(hero) : PlanExit(position);
 
   if (!dodges) return;
   lookout.Look(kFramesBetweenLooks * kFrameSeconds);
@@ -74,35 +83,44 @@ void Fighter::Think(const Scripts::PlayerController& hero) {
   }
 }
 
-std::optional<Spot> Fighter::PlaceToFightFrom(const Scripts::PlayerController& hero) {
-  const float damage = PlayerLevelManager::RangeDamageDealt() + PlayerLevelManager::MeleeDamageDealt() +
-                       PlayerLevelManager::UltDamageDealt();
-  if (damage != std::exchange(damageSeen, damage) || frame - lastHitFrame > kPatienceFrames + kApproachFrames) {
-    lastHitFrame = frame;
-  }
-
+void Fighter::PlanFight(const Scripts::PlayerController& hero) {
+  const Spot position = SpotOf(hero.CurrentPosition());
   const engine::Object* target = hero.SelectedEnemy();
-  const bool isPatient = frame - lastHitFrame < kPatienceFrames;
-  if (target && isPatient && HasClearShot(hero.CurrentPosition(), target->Position())) return std::nullopt;
+  const bool hasShot = target && HasClearShot(position, SpotOf(target->Position()), kBulletWidth);
+  if (hasShot && !isRepositioning) route.clear();
+
+  isRepositioning = frame - lastProgressFrame > kPatienceFrames || (isRepositioning && IsOnRoute(position));
+  if (isRepositioning) lastProgressFrame = frame;
+  if (IsOnRoute(position) || (hasShot && !isRepositioning)) return;
+
   // An enemy that appeared after the hero had stopped becomes a target only once the hero moves.
   if (!target) target = Scripts::EnemyManager::NearestEnemy(hero.CurrentPosition());
-  return target ? std::optional(SpotOf(target->Position())) : std::nullopt;
+  if (!target) return;
+  const Spot enemy = SpotOf(target->Position());
+  const float leastWalk = isRepositioning ? kRepositionLength : 2 * kWaypointReach;
+  route = floor.Route(position, enemy, [&](Spot spot) {
+    return glm::distance(spot, position) > leastWalk && HasClearShot(spot, enemy, kBulletWidth + kWaypointReach / 2);
+  });
 }
 
-std::optional<Spot> Fighter::PlaceToVisit() const {
-  if (frame - lastHitFrame < kFramesToSettle) return std::nullopt;
-  std::optional<Spot> door;
-  for (const engine::Collider* collider : CollidersOn(engine::LayerMask::Of({"Pickup"}))) {
-    if (collider->Owner().Get<Scripts::NpcBehaviour>()) return Footprint::Of(*collider).center;
-    if (collider->Owner().Get<Scripts::MoveNextLevel>()) door = Footprint::Of(*collider).center;
-  }
-  return door;
+void Fighter::PlanExit(Spot position) {
+  if (frame - lastProgressFrame < kFramesToSettle) return route.clear();
+  const std::optional<Spot> place = PlaceToVisit();
+  if (place == std::exchange(visiting, place) && IsOnRoute(position)) return;
+  route.clear();
+  if (!place) return;
+  route = floor.Route(position, *place, [&](Spot spot) { return glm::distance(spot, *place) < kWaypointReach; });
+  // The exit lies in the wall, beyond the last place to stand on.
+  route.insert(route.begin(), *place);
+}
+
+bool Fighter::IsOnRoute(Spot position) const {
+  return !route.empty() && glm::distance(route.back(), position) < 3 * kWaypointReach;
 }
 
 Vec2 Fighter::AlongRoute(Spot position) {
   while (!route.empty() && glm::distance(route.back(), position) < kWaypointReach) route.pop_back();
-  if (!goal) return {};
-  return engine::Normalized((route.empty() ? *goal : route.back()) - position);
+  return route.empty() ? Vec2{} : engine::Normalized(route.back() - position);
 }
 
 Vec2 Fighter::SafestWay(Spot position, float speed) const {

@@ -21,8 +21,9 @@ class Fighter {
 
  private:
   void Think(const Scripts::PlayerController& hero);
-  std::optional<Spot> PlaceToFightFrom(const Scripts::PlayerController& hero);
-  std::optional<Spot> PlaceToVisit() const;
+  void PlanFight(const Scripts::PlayerController& hero);
+  void PlanExit(Spot position);
+  bool IsOnRoute(Spot position) const;
   engine::Vec2 AlongRoute(Spot position);
   engine::Vec2 SafestWay(Spot position, float speed) const;
 
@@ -31,13 +32,15 @@ class Fighter {
   Lookout lookout;
   int frame = 0;
 
-  std::optional<Spot> goal;
+  std::optional<Spot> visiting;
+  /// It is walking to another place, even though it seems to have a shot.
+  bool isRepositioning = false;
   std::vector<Spot> route;
   /// While it is set, it overrules the route; no direction means holding still.
   std::optional<engine::Vec2> evasion;
 
   float damageSeen = 0;
-  int lastHitFrame = 0;
+  int lastProgressFrame = 0;
 };
 
 }  // namespace playtest

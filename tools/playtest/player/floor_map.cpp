@@ -52,7 +52,7 @@ void FloorMap::Mark(const Footprint& footprint, Ground ground) {
 
 FloorMap::Ground FloorMap::GroundAt(Spot spot) const { return cells[IndexOf(CellAt(spot))]; }
 
-std::vector<Spot> FloorMap::Route(Spot start, Spot goal) const {
+std::vector<Spot> FloorMap::Route(Spot start, Spot goal, const std::function<bool(Spot)>& willDo) const {
   const auto distanceLeft = [&](int index) { return glm::distance(SpotAt(CellOf(index)), goal); };
   const int first = IndexOf(CellAt(start));
   std::vector<float> cost(cells.size(), std::numeric_limits<float>::max());
@@ -63,11 +63,13 @@ std::vector<Spot> FloorMap::Route(Spot start, Spot goal) const {
   open.emplace(distanceLeft(first), first);
 
   int nearest = first;
-  while (!open.empty() && distanceLeft(nearest) > kCellSize) {
+  while (!open.empty()) {
     const auto [estimate, index] = open.top();
     open.pop();
     if (estimate > cost[index] + distanceLeft(index)) continue;
-    if (distanceLeft(index) < distanceLeft(nearest)) nearest = index;
+    const bool isFound = cells[index] == Ground::Open && willDo(SpotAt(CellOf(index)));
+    if (isFound || distanceLeft(index) < distanceLeft(nearest)) nearest = index;
+    if (isFound) break;
 
     for (const Cell& step : kSteps) {
       const int next = IndexOf(glm::clamp(CellOf(index) + step, Cell(0), kSize - 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "playtest/player/footprint.h"
@@ -17,9 +18,9 @@ class FloorMap {
   bool IsFree(Spot spot) const { return GroundAt(spot) != Ground::Blocked; }
   bool IsSpiked(Spot spot) const { return GroundAt(spot) == Ground::Spiked; }
 
-  /// The way to `goal`, or as near as one can walk, going round spikes where that is not much longer. The first
-  /// step comes last.
-  std::vector<Spot> Route(Spot start, Spot goal) const;
+  /// The way towards `goal`, going round spikes where that is not much longer. It ends at the first place that
+  /// `willDo`, or else as near to the goal as one can walk. The first step comes last.
+  std::vector<Spot> Route(Spot start, Spot goal, const std::function<bool(Spot)>& willDo) const;
 
  private:
   enum class Ground : std::uint8_t { Open, Spiked, Blocked };
