@@ -118,7 +118,7 @@ constexpr Command kCommands[] = {
     {"key-up", [](Session& s, const Words& line) { s.ReleaseKey(line.At<engine::Key>(0)); }},
     {"wait", [](Session& s, const Words& line) { s.Wait(line.At<float>(0)); }},
     {"wait-for", [](Session& s, const Words& line) { s.WaitFor(line.At(0), line.Or(1, Driver::kPatience)); }},
-    {"weapon", [](Session&, const Words& line) { SwapRangedWeapon(line.At(0)); }},
+    {"weapon", [](Session& s, const Words& line) { SwapRangedWeapon(s, line.At(0)); }},
     {"play", PlayFor},
     {"play-to", PlayToRoom},
     {"unfocus", [](Session&, const Words&) { engine::Application::Current().SetFocus(false); }},

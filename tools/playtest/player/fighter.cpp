@@ -15,8 +15,8 @@ namespace {
 using engine::Vec2;
 using Scripts::PlayerLevelManager;
 
-/// It takes two looks to judge a shot's course, so the player reacts in a fifth of a second or so.
-constexpr int kFramesBetweenLooks = 8;
+/// It takes two looks to judge a shot's course, so the player reacts in about a quarter of a second.
+constexpr int kFramesBetweenLooks = 11;
 constexpr float kFrameSeconds = 1.0f / 60;
 /// When nothing has been hit for this long the player tries another place, whatever the line of fire seems.
 constexpr int kPatienceFrames = 240;
@@ -76,7 +76,10 @@ void Fighter::Think(const Scripts::PlayerController& hero) {
   lookout.Look(kFramesBetweenLooks * kFrameSeconds);
   const Vec2 way = AlongRoute(position);
   const bool standsOnSpikes = way == Vec2{} && floor.IsSpiked(position);
-  if (standsOnSpikes || lookout.Danger(position, way * hero.MoveSpeed(), floor) > kHarmless) {
+  const float walkLeft = route.empty() ? 0 : glm::distance(position, route.front());
+  // A player who is getting nowhere takes the risk.
+  const bool isWary = !isRepositioning || route.empty();
+  if (standsOnSpikes || (isWary && lookout.Danger(position, way * hero.MoveSpeed(), walkLeft, floor) > kHarmless)) {
     evasion = SafestWay(position, hero.MoveSpeed());
   } else {
     evasion.reset();
@@ -127,7 +130,7 @@ Vec2 Fighter::SafestWay(Spot position, float speed) const {
   const auto costOf = [&](Vec2 way) {
     const Spot midway = position + way * (kEscapeLength / 2);
     const Spot end = position + way * kEscapeLength;
-    return lookout.Danger(position, way * speed, floor) + kCrowdingCost * lookout.Crowding(end) +
+    return lookout.Danger(position, way * speed, speed, floor) + kCrowdingCost * lookout.Crowding(end) +
            kBlockedCost * float(!floor.IsFree(midway) + !floor.IsFree(end)) +
            kSpikeCost * float(floor.IsSpiked(midway) + floor.IsSpiked(end)) + kOutwardCost * glm::length(end) -
            kTurnCost * glm::dot(way, evasion.value_or(Vec2{}));

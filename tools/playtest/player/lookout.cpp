@@ -10,6 +10,7 @@ namespace {
 constexpr int kForesightSteps = 10;
 constexpr float kStepSeconds = 0.05f;
 constexpr float kShotBerth = 0.15f;
+constexpr int kOverlooksOneIn = 7;
 constexpr float kEnemyBerth = 0.45f;
 /// Whatever seems faster than this has jumped, and is not expected to go on.
 constexpr float kFastest = 30;
@@ -26,18 +27,23 @@ void Lookout::Look(float seconds) {
     if (known != before.end()) {
       const engine::Vec2 velocity = (threat.footprint.center - known->footprint.center) / seconds;
       if (glm::length(velocity) < kFastest) threat.velocity = velocity;
+      threat.isOverlooked = known->isOverlooked;
+    } else if (collider->Owner().Layer() == engine::Layers::Index("EnemyBullet")) {
+      threat.isOverlooked = ++shotsSeen % kOverlooksOneIn == 0;
     }
     threats.push_back(threat);
   }
 }
 
-float Lookout::Danger(Spot start, engine::Vec2 velocity, const FloorMap& floor) const {
+float Lookout::Danger(Spot start, engine::Vec2 velocity, float length, const FloorMap& floor) const {
   float danger = 0;
   Spot hero = start;
   for (int step = 1; step <= kForesightSteps; ++step) {
-    if (const Spot next = hero + velocity * kStepSeconds; floor.IsFree(next)) hero = next;
+    const Spot next = hero + velocity * kStepSeconds;
+    if (floor.IsFree(next) && glm::distance(start, next) <= length) hero = next;
     const float urgency = 1 - float(step - 1) / (2 * kForesightSteps);
     for (const Threat& threat : threats) {
+      if (threat.isOverlooked) continue;
       // Spikes that lie still are the floor map's business.
       if (threat.velocity == engine::Vec2{} && floor.IsSpiked(threat.footprint.center) && threat.berth == kShotBerth) {
         continue;

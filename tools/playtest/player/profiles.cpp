@@ -26,9 +26,11 @@ void Wear(std::string_view itemName, Scripts::ItemRarityType rarity, int levelIn
   }));
 }
 
-void SwapRangedWeapon(std::string_view itemName) {
+void SwapRangedWeapon(Session& session, std::string_view itemName) {
+  session.Start();
   const auto worn = InventoryManager::GetLastEquippedItemByItemType(Scripts::EquipmentType::RangeWeapon);
   if (worn.EquipmentSettings->equipmentName != itemName) Wear(itemName, worn.Rarity->rarityName, worn.LevelIndex);
+  session.Quit();
 }
 
 void WriteStrongProfile(Session& session) {

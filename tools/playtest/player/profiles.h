@@ -10,8 +10,9 @@ namespace playtest {
 
 /// Puts on a new item of the started game, through its own inventory.
 void Wear(std::string_view itemName, Scripts::ItemRarityType rarity, int levelIndex);
-/// Wears that ranged weapon at the rarity and the level of the present one.
-void SwapRangedWeapon(std::string_view itemName);
+/// Wears that ranged weapon at the rarity and the level of the present one. It uses up the launch, since a hero keeps
+/// the weapon that it was made with, and leaves the next one open.
+void SwapRangedWeapon(Session& session, std::string_view itemName);
 
 /// Writes the saved game of someone far into it: the best equipment, the tutorials done, and every location open in
 /// both difficulties. It uses up the open launch, and leaves the next one open.

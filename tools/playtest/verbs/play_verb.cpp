@@ -26,12 +26,12 @@ void Play(Session& session, const Verb::Given& given) {
   const std::string profile = given.contains("--profile") ? given.at("--profile") : "fresh";
   if (profile != "fresh" && profile != "strong") throw Failure("there is no profile '" + profile + "'");
   if (profile == "strong") WriteStrongProfile(session);
+  if (given.contains("--weapon")) SwapRangedWeapon(session, given.at("--weapon"));
 
   // A launch for each run, so that the selection, which a cleared location moves on, is made again.
   for (int run = CountOf(given, "--runs"); run > 0; --run) {
     if (given.contains("--location")) PreselectLocation(CountOf(given, "--location"));
     Player player(session, !given.contains("--no-dodging"));
-    if (given.contains("--weapon")) SwapRangedWeapon(given.at("--weapon"));
     if (given.contains("--hard")) player.SelectHardMode();
     if (given.contains("--fights"))
       player.fightWon.Add([](const RoomReport& fight) { fmt::print("{}\n", fight.ToJson()); });
