@@ -13,10 +13,10 @@
 #include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "hero/choices/select_ability_panel_type.h"
 #include "playtest/player/player.h"
 #include "playtest/player/profiles.h"
 #include "playtest/skip_tutorials.h"
-#include "hero/choices/select_ability_panel_type.h"
 #include "progression/inventory/inventory_manager.h"
 #include "world/locations/location_manager.h"
 
