@@ -28,7 +28,7 @@ T DrawOffset(T value) {
   return value >= std::numeric_limits<T>::max() - room ? -offset : offset;
 }
 
-/// Whole numbers wrap, since an edited file can hold any pair.
+/// An edited file can hold any pair: whole numbers wrap, and a fraction that overflows gives the default.
 template <class T>
 T Unmask(const std::optional<std::array<T, 2>>& masked, T defaultValue) {
   if (!masked) return defaultValue;
@@ -36,7 +36,7 @@ T Unmask(const std::optional<std::array<T, 2>>& masked, T defaultValue) {
   if constexpr (std::is_integral_v<T>) {
     return T(std::uint64_t(stored) - std::uint64_t(offset));
   } else {
-    return stored - offset;
+    return std::isfinite(stored - offset) ? stored - offset : defaultValue;
   }
 }
 

@@ -93,6 +93,7 @@ TEST_F(Framework, TheSaveDocumentIsMaskedEncryptedAndWrittenEvenAtTheLastMoment)
   EXPECT_EQ((read.GetDictionary<int, bool>("steps", {})), steps);
   EXPECT_EQ(read.GetInt("text", -1), -1);
   EXPECT_FALSE(read.HasKey("gone"));
+  EXPECT_EQ(Brimsel::SaveData(R"({"_a":3e38,"__a":-3e38})").GetFloat("a", 1), 1);
 }
 
 class DebugBuild : public RulesTest {
