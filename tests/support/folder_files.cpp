@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/scene/state.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/disk.h"
 
 namespace testing {
 
 Files ReadFiles(const std::string& folder) {
+  if (engine::StateStore::Exists()) engine::DataFolder::Flush();
   const engine::Disk disk(folder);
   Files files;
   for (const std::string& name : disk.List()) files[name] = disk.Read(name).value();

@@ -1,4 +1,3 @@
-#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "framework/flight/flight_server_response_parser.h"
 #include "framework/framework_events.h"
@@ -54,7 +53,6 @@ TEST_F(FlightDownload, ComesInForceAndServesLaterLaunchesWhateverTheServerDoes) 
     Restart();
     EXPECT_EQ(Probe(), 20);
     EXPECT_EQ(GlobalContext::Flight().FlightNumber(), 12);
-    engine::DataFolder::Flush();
     EXPECT_EQ(ReadFiles(dataFolder.Path()).at("flight/flight.txt"), FullReply());
   };
   ForEachFailure("/flight", expectKept);
