@@ -80,6 +80,7 @@ void ExpectHidden(Session& session, const Words& line) {
 }
 
 void Store(Session&, const Words& line) {
+  if (line.words.size() == 3) return SaveFile::Save(line.At(0), engine::Vec2{line.At<float>(1), line.At<float>(2)});
   WithValue(line, 1, [&](const auto& value) { SaveFile::Save(line.At(0), value); });
 }
 

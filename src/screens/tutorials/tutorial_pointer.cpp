@@ -19,7 +19,7 @@ void TutorialPointer::Describe(engine::Fields& fields) {
 
 void TutorialPointer::OnFrame() {
   const engine::Button* button = target->IsActiveInHierarchy() ? target->GetInChildren<engine::Button>() : nullptr;
-  const engine::Widget* face = button ? button->Owner().Get<engine::Widget>() : nullptr;
+  const engine::Widget* face = button && button->IsInteractable() ? button->Owner().Get<engine::Widget>() : nullptr;
   const bool canBeReached = face && engine::PointerRouter::ObjectAt(face->ScreenPosition()) == &face->Owner();
   marker->Owner().SetActive(canBeReached);
   if (!canBeReached) return;

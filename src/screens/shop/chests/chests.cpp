@@ -73,7 +73,11 @@ void Chests::OnFrame() {
 }
 
 void Chests::GetFreeChest(TimedChest chest) {
-  if (IsGift(chest)) return OpenForFree(chest);
+  if (IsGift(chest)) {
+    OpenForFree(chest);
+    // Also for a player who came by another way than the tutorial's, and could otherwise take one gift after another.
+    return TutorialManager::Instance().CompleteCurrentTutorial();
+  }
   const char* source = KindOf(chest).videoSource;
   PubSubManager::Publish(PreRewardedVideoEvent{source});
   engine::Time::SetScale(0);

@@ -1,0 +1,107 @@
+#include <fmt/core.h>
+
+#include <thread>
+
+#include "device/address_opener.h"
+#include "engine/net/http.h"
+#include "engine/render/graphics.h"
+#include "engine/time/clock.h"
+#include "framework/global_context.h"
+#include "game/screens/screens_test.h"
+#include "screens/settings/game_settings_manager.h"
+#include "support/folder_files.h"
+#include "support/loopback_server.h"
+
+namespace Scripts {
+namespace {
+
+using engine::SaveFile;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+
+/// A game whose publisher has given its addresses.
+class SettingsTest : public testing::ScreensTest {
+ protected:
+  void SetUp() override {
+    const std::string addresses = fmt::format(
+        R"(addresses: {{countryLookup: "{}/json", webHost: "https://example.org", supportEmail: help@example.org}})",
+        server.Address());
+    testing::SetFiles(dataFolder.Path(), {{"services.yaml", addresses}});
+    Restart();
+    device::AddressOpener::Opened().Add([this](const std::string& address) { opened.push_back(address); });
+  }
+
+  /// Closes the panel before the lookup can answer.
+  void SendAndClose(const std::string& message) {
+    player.Tap("Support Button");
+    player.Tap("Support/Message");
+    player.Type(message);
+    player.Require("Support").Send("Send");
+    player.Require("Support").Send("HidePanel");
+    for (; engine::Http::PendingCount() > 0; RunFrames(1)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  bool AsksForARatingAfter(double minutes) {
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(minutes * 60));
+    GameSettingsManager::OpenRateMePopupPanel();
+    return player.IsShown("Rate Me");
+  }
+
+  testing::LoopbackServer server;
+  std::vector<std::string> opened;
+};
+
+TEST_F(SettingsTest, AMailOutlivesItsPanelAndKeepsTheLastKnownCountry) {
+  player.Tap("Settings Button");
+  server.Answer("/json", R"({"countryCode": "DE"})");
+  SendAndClose("Hi there + é&cc=x");
+  server.Answer("/json", "<html>");
+  SendAndClose("Again");
+  player.Tap("Privacy");
+  EXPECT_THAT(
+      opened,
+      ElementsAre(
+          AllOf(StartsWith("mailto:help@example.org?subject=Hollow%20Spire%20Android%20Support&body=UDID%3a%20"),
+                EndsWith("%2f%20DE%3cbr%3eMessage%3a%20Hi%20there%20%2b%20%c3%a9%26cc%3dx")),
+          EndsWith("%20DE%3cbr%3eMessage%3a%20Again"), "https://example.org/privacypolicy.php"));
+}
+
+TEST_F(SettingsTest, ARemoteSupportAddressCountsOnlyWhenItIsPlain) {
+  for (const auto& [remote, used] : {std::pair{"care+1@example.com", "care+1@example.com"},
+                                     {"a@example.com?attach", "help@example.org"},
+                                     {"a@example.com,b@example.com", "help@example.org"},
+                                     {"nobody", "help@example.org"}}) {
+    Brimsel::GlobalContext::Flight()
+        .FlightData()
+        .at("GameConfig")
+        .AddData(fmt::format("pk_Id=SupportEmail;ConfigValue={};", remote));
+    GameSettingsManager::LoadFlights();
+    EXPECT_EQ(GameSettingsManager::SupportEmail(), used);
+  }
+}
+
+TEST_F(SettingsTest, AStoredPresetOutOfRangeCountsAsTheNearest) {
+  for (const auto& [stored, scale] : {std::pair{7, 1.0f}, {-3, 0.5f}}) {
+    SaveFile::Save("GraphicsSettingsPresetIndex", stored);
+    Restart();
+    EXPECT_EQ(engine::Graphics::RenderScale(), scale);
+  }
+}
+
+TEST_F(SettingsTest, ARatingIsAskedForAfterADelayThenAfterACooldownUntilNever) {
+  EXPECT_FALSE(AsksForARatingAfter(9));
+  ASSERT_TRUE(AsksForARatingAfter(2));
+  player.Tap("Rate Me/Later");
+  Restart();
+  EXPECT_FALSE(AsksForARatingAfter(19));
+  ASSERT_TRUE(AsksForARatingAfter(2));
+  player.Tap("Rate Me/Never");
+  Restart();
+  EXPECT_FALSE(AsksForARatingAfter(600));
+  EXPECT_EQ(SaveFile::Load("RateMeAttempts", 0), 2);
+}
+
+}  // namespace
+}  // namespace Scripts
