@@ -154,6 +154,15 @@ void Driver::Drag(Vec2 to, float seconds) {
   }
 }
 
+void Driver::Swipe(std::string_view path, Vec2 by) {
+  constexpr float kSeconds = 0.3f;
+  Press(CenterOf(Require(path)));
+  RunFrames(1);
+  Drag(pointer + by, kSeconds);
+  Release();
+  RunFrames(1);
+}
+
 void Driver::Wheel(std::string_view path, float notches) {
   Input::Post({Kind::Wheel, CenterOf(Require(path)), notches});
   RunFrames(1);

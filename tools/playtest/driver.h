@@ -52,6 +52,8 @@ class Driver {
   void Tap(engine::Object& object);
   /// Moves the pointer evenly, over that time.
   void Drag(engine::Vec2 to, float seconds);
+  /// Drags that far from the middle of the object, and lets go.
+  void Swipe(std::string_view path, engine::Vec2 by);
   void Wheel(std::string_view path, float notches);
   void Type(std::string text);
   void Stroke(engine::Key key);

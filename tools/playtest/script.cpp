@@ -112,6 +112,10 @@ constexpr Command kCommands[] = {
     {"press", [](Session& s, const Words& line) { s.Press(line.Point()), s.RunFrames(1); }},
     {"drag", [](Session& s, const Words& line) { s.Drag(line.Point(), line.Or(2, 0.2f)); }},
     {"release", [](Session& s, const Words&) { s.Release(), s.RunFrames(1); }},
+    {"swipe",
+     [](Session& s, const Words& line) {
+       s.Swipe(line.At(0), {line.At<float>(1), line.At<float>(2)});
+     }},
     {"wheel", [](Session& s, const Words& line) { s.Wheel(line.At(0), line.At<float>(1)); }},
     {"type", [](Session& s, const Words& line) { s.Type(line.At(0)); }},
     {"key", [](Session& s, const Words& line) { s.Stroke(line.At<engine::Key>(0)); }},

@@ -5,10 +5,9 @@
 #include "core/ui/panel_events.h"
 #include "engine/math/numbers.h"
 #include "engine/ui/text.h"
+#include "screens/shop/shop_manager.h"
 
 namespace Scripts {
-
-constexpr int kGemPacksPage = 1;
 
 bool CanAffordGems(float price) { return price <= PremiumCurrencyManager::PremiumCurrencyAmount(); }
 
@@ -19,7 +18,7 @@ void ShowGemPrice(engine::Text& text, float price, const std::string& prefix) {
 
 void OfferGems() {
   PubSubManager::Publish(ShowPanelEvent{PanelsType::Shop, {}});
-  PubSubManager::Publish(ScrollingPanelEvent{kGemPacksPage});
+  PubSubManager::Publish(ScrollingPanelEvent{ShopManager::kGemPacksPage});
 }
 
 }  // namespace Scripts

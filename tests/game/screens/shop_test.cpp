@@ -77,18 +77,11 @@ TEST_F(ShopTest, ASwipeSettlesOnAPackAndADragUpwardsScrollsTheShop) {
   player.Tap("Shop Tab");
   player.Wait(0.5f);
   const engine::Vec2 middle = player.CenterOf(player.Require("Pack Card"));
-  const auto swipe = [&](engine::Vec2 by) {
-    player.Press(middle);
-    player.RunFrames(1);
-    player.Drag(middle + by, 0.3f);
-    player.Release();
-    player.Wait(3);
-  };
-
-  swipe({-480, 20});
+  player.Swipe("Packs", {-480, 20});
+  player.Wait(3);
   EXPECT_NEAR(player.CenterOf(player.Require("Pack Card#2")).x, middle.x, 1);
   EXPECT_TRUE(player.CanTap("Pack Card#2/Buy"));
-  swipe({20, 200});
+  player.Swipe("Packs", {20, 200});
   EXPECT_GT(player.Require("Shop/List").Require<engine::ScrollView>().Progress(), 0.1f);
 }
 
