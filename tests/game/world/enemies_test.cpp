@@ -47,7 +47,7 @@ TEST_F(Enemies, EveryAttackAndEveryShotReachesAHeroWhoStandsStill) {
     Hero().Owner().SetPosition({});
     // Too heavy for the hero's blade to push it out of reach.
     const std::string yaml =
-        fmt::format("with:\n  {}\ncomponents: {{Body: {{mass: {}}}}}", more, attack == "Attacks/Charge" ? 4 : 1000);
+        fmt::format("with:\n  {}\ncomponents: {{Body: {{mass: {}}}}}", more, attack == "Attacks/Charge" ? 2 : 1000);
     const EnemyController& enemy = AddMade({attack}, yaml, {0, 0, distance});
     ASSERT_TRUE(WatchUntilHurt(20));
     EXPECT_NEAR(wounds.back(), enemy.EnemyDamage(), 1);
