@@ -16,7 +16,8 @@ engine::Tween DropThrow::Launch(engine::Object& drop, const engine::Vec3& positi
   const float distance = Draw(radius);
   const float height = Draw(jumpPower);
   const float seconds = Draw(duration);
-  const engine::Vec3 offset{distance * glm::cos(angle), kLandingHeight, distance * glm::sin(angle)};
+  // Down to the floor, also from an enemy that died in the middle of a jump.
+  const engine::Vec3 offset{distance * glm::cos(angle), kLandingHeight - position.y, distance * glm::sin(angle)};
 
   drop.SetPosition(position);
   return engine::Tween::Jump(drop, position + offset, height, 1, seconds).SetDelay(Draw(delay));

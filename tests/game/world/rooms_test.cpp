@@ -172,6 +172,18 @@ TEST_F(Rooms, TrapsTakeTheirShareOfTheHerosHealth) {
   }
 }
 
+TEST_F(Rooms, TheSpikesOfAMapHurtAtOnceAndThenAtEverySecondTry) {
+  StartRun();
+  GoToRoom(6);
+  ClearRoom();
+  PubSubManager::Publish(HealPlayerEvent{1, true});
+  const Object* spikes = Scene::Find("Spikes(Clone)");
+  ASSERT_TRUE(spikes);
+  Hero().Owner().SetPosition(spikes->Position());
+  WatchFor(1.1f);
+  EXPECT_THAT(wounds, SizeIs(3));
+}
+
 TEST_F(Rooms, AShotSetsABarrelOffOnce) {
   StartWatching();
   AddDummy({0, 0, 4});
