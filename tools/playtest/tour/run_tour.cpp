@@ -1,4 +1,5 @@
 #include "core/game_state/game_state_manager.h"
+#include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
 #include "playtest/player/player.h"
 #include "playtest/player/profiles.h"
@@ -81,6 +82,15 @@ void TourRuns(Session& session, Album& album) {
   PlayToTheEnd(session, album, false);
   const int locations = int(LocationManager::AllLocations().size());
   session.Quit();
+
+  // Should the first run have been won, a careless beginner is sure to fall in the last location.
+  if (!album.Has("Results")) {
+    SkipTutorials();
+    engine::SaveFile::Save("LULL", locations);
+    PreselectLocation(locations);
+    PlayToTheEnd(session, album, false);
+    session.Quit();
+  }
 
   WriteStrongProfile(session);
   for (int location = locations; location >= 1; --location) {
