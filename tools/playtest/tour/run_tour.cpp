@@ -3,6 +3,7 @@
 #include "engine/time/clock.h"
 #include "playtest/player/player.h"
 #include "playtest/player/profiles.h"
+#include "playtest/skip_tutorials.h"
 #include "playtest/tour/album.h"
 #include "screens/tutorials/tutorial_manager.h"
 #include "world/locations/location_manager.h"
