@@ -1,6 +1,6 @@
 #include "app/types/game_types.h"
-#include "core/audio/sound_on_enable.h"
 #include "core/advertising/advertising_settings.h"
+#include "core/audio/sound_on_enable.h"
 #include "core/currency/game_currency_settings.h"
 #include "core/notifications/notification_settings.h"
 #include "core/offline/offline_settings.h"

@@ -7,6 +7,8 @@
 
 namespace Scripts {
 
-void AddDebugTypes(engine::TypeRegistry& types) { types.Add<DebugSettingsPanel, DebugButton, TimeController, EditorUI>(); }
+void AddDebugTypes(engine::TypeRegistry& types) {
+  types.Add<DebugSettingsPanel, DebugButton, TimeController, EditorUI>();
+}
 
 }  // namespace Scripts

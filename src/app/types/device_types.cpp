@@ -7,6 +7,8 @@
 
 namespace Scripts {
 
-void AddDeviceTypes(engine::TypeRegistry& types) { types.Add<device::AdCard, device::Dialog, device::DebugConsole, device::DebugConsoleRow>(); }
+void AddDeviceTypes(engine::TypeRegistry& types) {
+  types.Add<device::AdCard, device::Dialog, device::DebugConsole, device::DebugConsoleRow>();
+}
 
 }  // namespace Scripts

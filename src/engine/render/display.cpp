@@ -40,7 +40,8 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
     if (error == std::errc() && end == digits.end() && value >= kShortestSide && value <= kLongestSide) return value;
-    throw std::invalid_argument(fmt::format("'{}' is not a size: give WIDTHxHEIGHT, each from {} to {}", text, kShortestSide, kLongestSide));
+    throw std::invalid_argument(
+        fmt::format("'{}' is not a size: give WIDTHxHEIGHT, each from {} to {}", text, kShortestSide, kLongestSide));
   };
   const std::size_t cross = text.find('x');
   return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};

@@ -16,8 +16,8 @@ void Drawable::Describe(Fields& fields) { fields("order", order); }
 
 void Drawable::DrawShadow(Painter& painter, const View& view, Vec3 above, float radius, float opacity) {
   painter.SetTransform(OnFloor(view, Vec3(above.x, 0, above.z) + kShadowOffset));
-  painter.DrawSpot(Spot::Shadow, Rect::Around({}, kShadowShape * radius), kShadowColor.WithAlpha(kShadowColor.a * opacity),
-                   Blend::Normal);
+  painter.DrawSpot(Spot::Shadow, Rect::Around({}, kShadowShape * radius),
+                   kShadowColor.WithAlpha(kShadowColor.a * opacity), Blend::Normal);
 }
 
 glm::mat3 Drawable::OnFloor(const View& view, Vec3 position, Vec3 forward, Vec2 scale) {
@@ -28,7 +28,8 @@ glm::mat3 Drawable::OnFloor(const View& view, Vec3 position, Vec3 forward, Vec2 
 glm::mat3 Drawable::Turned(const View& view, Vec3 position, Vec2 direction, Vec2 scale) {
   Vec2 x = Normalized(direction);
   if (x == Vec2(0)) x = {1, 0};
-  return view.Plane(position, (view.right * x.x + view.up * x.y) * scale.x, (view.up * x.x - view.right * x.y) * scale.y);
+  return view.Plane(position, (view.right * x.x + view.up * x.y) * scale.x,
+                    (view.up * x.x - view.right * x.y) * scale.y);
 }
 
 }  // namespace engine

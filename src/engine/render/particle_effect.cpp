@@ -89,7 +89,8 @@ void ParticleEffect::DrawEmitter(Painter& painter, const View& view, std::size_t
   const float since = clock - emitter.delay;
   const int firstWave = repeats ? std::max(static_cast<int>(std::ceil((since - emitter.life.y) / interval)), 0) : 0;
   const int lastWave = repeats ? static_cast<int>(std::floor(since / interval)) : 0;
-  const bool thinned = Graphics::QualityLevel() == 0 && std::max<float>(emitter.count, emitter.rate * emitter.life.y) > kCrowd;
+  const bool thinned =
+      Graphics::QualityLevel() == 0 && std::max<float>(emitter.count, emitter.rate * emitter.life.y) > kCrowd;
   const Vec3 here = Owner().DrawnPosition();
 
   for (int wave = firstWave; wave <= lastWave; ++wave) {
@@ -117,7 +118,9 @@ void ParticleEffect::DrawParticle(Painter& painter, const View& view, const Part
   const float roll = glm::radians(particle.roll);
   switch (emitter.facing) {
     case Facing::Camera: painter.SetTransform(Turned(view, position, {std::cos(roll), std::sin(roll)})); break;
-    case Facing::Motion: painter.SetTransform(Turned(view, position, view.Flatten(rotation * particle.velocity))); break;
+    case Facing::Motion:
+      painter.SetTransform(Turned(view, position, view.Flatten(rotation * particle.velocity)));
+      break;
     case Facing::Heading: painter.SetTransform(Turned(view, position, view.Flatten(forward))); break;
     case Facing::Floor:
     case Facing::Level: painter.SetTransform(OnFloor(view, position, FromYaw(-particle.roll) * forward)); break;
@@ -132,7 +135,8 @@ void ParticleEffect::DrawParticle(Painter& painter, const View& view, const Part
 
 void ParticleEffect::LeaveFootprint() {
   const float oldest = clock - MaxLifetime();
-  std::erase_if(footprints, [&](const Footprint& footprint) { return footprint.time < oldest || footprint.time == clock; });
+  std::erase_if(footprints,
+                [&](const Footprint& footprint) { return footprint.time < oldest || footprint.time == clock; });
   footprints.push_back({clock, Owner().DrawnPosition()});
 }
 

@@ -41,7 +41,8 @@ class ParticleEffect : public Drawable {
   };
 
   void DrawEmitter(Painter& painter, const View& view, std::size_t index) const;
-  void DrawParticle(Painter& painter, const View& view, const ParticleEmitter& emitter, Particle particle, Vec3 origin) const;
+  void DrawParticle(Painter& painter, const View& view, const ParticleEmitter& emitter, Particle particle,
+                    Vec3 origin) const;
   void LeaveFootprint();
   Vec3 PositionAt(float time) const;
 

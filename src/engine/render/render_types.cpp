@@ -14,7 +14,8 @@
 namespace engine {
 
 void AddRenderTypes(TypeRegistry& types) {
-  types.Add<Camera, CameraLimit, Font, LineRenderer, ParticleEffect, Scenery, SceneryTheme, SpriteRenderer, Trail, WorldText>();
+  types.Add<Camera, CameraLimit, Font, LineRenderer, ParticleEffect, Scenery, SceneryTheme, SpriteRenderer, Trail,
+            WorldText>();
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ void RibbonLook::Draw(Painter& painter, const View& view, std::span<const Vec3> 
   ribbon.reserve(points.size());
   for (const Vec3& point : points) {
     const float along = static_cast<float>(ribbon.size()) / (points.size() - 1);
-    ribbon.push_back({view.Flatten(point), Lerp(width, endWidth.value_or(width), along), Lerp(color, endColor.value_or(color), along)});
+    ribbon.push_back({view.Flatten(point), Lerp(width, endWidth.value_or(width), along),
+                      Lerp(color, endColor.value_or(color), along)});
   }
   painter.SetTransform(view.Facing(Vec3(0)));
   painter.DrawRibbon(ribbon, blend);

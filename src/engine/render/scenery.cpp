@@ -65,7 +65,8 @@ void Scenery::Lay(int copies) {
   ModelAsset* model = themed ? themed : source.Get();
   if (!model || pattern.empty()) return;
 
-  const Mat4 origin = glm::scale(glm::translate(Mat4(1), object.Position()) * glm::mat4_cast(object.Rotation()), object.Scale());
+  const Mat4 origin =
+      glm::scale(glm::translate(Mat4(1), object.Position()) * glm::mat4_cast(object.Rotation()), object.Scale());
   const Mat4 across = glm::scale(glm::translate(Mat4(1), kRight * (-2 * object.LocalPosition().x)), {-1, 1, 1});
   std::vector<const Mesh*> meshes(std::max(variants, 1));
   for (int copy = 0; copy < copies; ++copy) {

@@ -36,7 +36,8 @@ void AddFigure(Sight& sight, Model& model) {
   if (!figure.mesh || figure.tint.a <= 0) return;
   figure.matrix = model.DrawMatrix();
   if (model.ShadowRadius() > 0) {
-    sight.shadows.push_back({model.Owner().DrawnPosition(), model.ShadowRadius() * model.Owner().Scale().x, figure.tint.a});
+    sight.shadows.push_back(
+        {model.Owner().DrawnPosition(), model.ShadowRadius() * model.Owner().Scale().x, figure.tint.a});
   }
   const float reach = std::max(figure.Reach(sight.view.up), figure.Reach(sight.view.right)) + kPoseAllowance;
   if (!sight.view.Sees(figure.Center(), reach)) return;
@@ -85,11 +86,13 @@ Sight Sight::Of(const Camera& camera, const View& view) {
 
 void Sight::Paint(Painter& painter, DrawStage stage) const {
   if (stage == DrawStage::Ground) {
-    for (const Shadow& shadow : shadows) Drawable::DrawShadow(painter, view, shadow.position, shadow.radius, shadow.opacity);
+    for (const Shadow& shadow : shadows)
+      Drawable::DrawShadow(painter, view, shadow.position, shadow.radius, shadow.opacity);
   } else {
     for (const MeshGlow& glow : glows) {
       painter.SetTransform(view.Facing(glow.position));
-      painter.DrawSpot(Spot::Glow, Rect::Around({}, Vec2(2 * glow.radius)), ColorOf(glow.color, glow.strength), Blend::Additive);
+      painter.DrawSpot(Spot::Glow, Rect::Around({}, Vec2(2 * glow.radius)), ColorOf(glow.color, glow.strength),
+                       Blend::Additive);
     }
   }
   for (Drawable* drawable : drawables) drawable->Draw(painter, view, stage);

@@ -16,7 +16,8 @@ Picture Rasterise(const Sprite& sprite, glm::ivec2 size) {
 
   GError* error = nullptr;
   const std::string& svg = sprite.Svg();
-  if (RsvgHandle* document = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
+  if (RsvgHandle* document =
+          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
     const RsvgRectangle viewport{0, 0, sprite.Size().x, sprite.Size().y};
     rsvg_handle_render_document(document, context, &viewport, &error);
     g_object_unref(document);

@@ -56,7 +56,8 @@ void Trail::Draw(Painter& painter, const View& view, DrawStage stage) {
     laidAt.pop_back();
   }
   if (const std::size_t last = points.size() - 1; points.size() >= 2 && laidAt[last] < oldest) {
-    points[last] = Lerp(points[last], points[last - 1], static_cast<float>((oldest - laidAt[last]) / (laidAt[last - 1] - laidAt[last])));
+    points[last] = Lerp(points[last], points[last - 1],
+                        static_cast<float>((oldest - laidAt[last]) / (laidAt[last - 1] - laidAt[last])));
     laidAt[last] = oldest;
   }
   if (!look.endColor) SetColor(look.color);

@@ -37,9 +37,13 @@ void WorldText::Draw(Painter& painter, const View& view, DrawStage stage) {
   const Vec3 position = Owner().DrawnPosition();
   const Vec2 scale = Owner().Scale();
   // On the floor it is stretched by as much as the camera's tilt shortens it.
-  painter.SetTransform(onGround ? OnFloor(view, position, kForward, scale / Vec2(1, view.up.z)) : view.Facing(position, scale));
+  painter.SetTransform(onGround ? OnFloor(view, position, kForward, scale / Vec2(1, view.up.z))
+                                : view.Facing(position, scale));
   const float outlineWidth = outline * fontSize;
-  painter.DrawText(lines, {.font = &face, .size = fontSize, .outlineWidth = outlineWidth, .shadowOffset = {0, -outlineWidth * kShadowDrop}});
+  painter.DrawText(lines, {.font = &face,
+                           .size = fontSize,
+                           .outlineWidth = outlineWidth,
+                           .shadowOffset = {0, -outlineWidth * kShadowDrop}});
 }
 
 }  // namespace engine

@@ -33,7 +33,8 @@ using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Binds the buffer and replaces its contents.
 template <typename Element>
-void Upload(GLenum target, const GlBuffer& buffer, const std::vector<Element>& elements, GLenum usage = GL_STATIC_DRAW) {
+void Upload(GLenum target, const GlBuffer& buffer, const std::vector<Element>& elements,
+            GLenum usage = GL_STATIC_DRAW) {
   glBindBuffer(target, *buffer);
   glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), usage);
 }
@@ -43,7 +44,8 @@ template <typename Vertex>
 void SetAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
-  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 /// Draws `count` of the bound 32-bit indices, from the one at `first`.

@@ -15,7 +15,8 @@ constexpr float kRibbonSpread = 4.0f / 3;
 std::array<std::uint8_t, 4> Pack(Color color, Blend blend = Blend::Normal) {
   const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
   const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-  return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(blend == Blend::Normal ? alpha : 0)};
+  return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
+          byte(blend == Blend::Normal ? alpha : 0)};
 }
 
 Rect FilledPart(Rect rect, FillMethod method, float share) {
@@ -147,7 +148,8 @@ QuadState QuadPainter::StateFor(const TextureRegion& region, Blend blend) const 
   const Rect& clip = clips.back();
   return {.texture = region.texture,
           .mode = blend == Blend::Light ? QuadState::Mode::Light : QuadState::Mode::Over,
-          .clip = {pixelOrigin + glm::ivec2(clip.min * density + 0.5f), pixelOrigin + glm::ivec2(clip.max * density + 0.5f)}};
+          .clip = {pixelOrigin + glm::ivec2(clip.min * density + 0.5f),
+                   pixelOrigin + glm::ivec2(clip.max * density + 0.5f)}};
 }
 
 QuadVertex QuadPainter::Vertex(Vec2 point, Vec2 uv, PackedColor color) const {
@@ -172,8 +174,9 @@ bool QuadPainter::CoversCanvas(const Rect& rect) const {
 
 void QuadPainter::AddRect(const QuadState& state, const Rect& rect, const TextureRegion& region, PackedColor bottom,
                           PackedColor top) {
-  list.Add(state, {Vertex(rect.min, region.bottomLeft, bottom), Vertex({rect.max.x, rect.min.y}, region.At({1, 0}), bottom),
-                   Vertex(rect.max, region.topRight, top), Vertex({rect.min.x, rect.max.y}, region.At({0, 1}), top)});
+  list.Add(state,
+           {Vertex(rect.min, region.bottomLeft, bottom), Vertex({rect.max.x, rect.min.y}, region.At({1, 0}), bottom),
+            Vertex(rect.max, region.topRight, top), Vertex({rect.min.x, rect.max.y}, region.At({0, 1}), top)});
 }
 
 void QuadPainter::AddSweep(const QuadState& state, const Rect& rect, const TextureRegion& region, PackedColor color,
@@ -206,7 +209,8 @@ void QuadPainter::AddRun(const TextRun& run, const TextStyle& style, TextLayer l
   Vec2 pen = run.position + (layer == TextLayer::Shadow ? style.shadowOffset : Vec2(0));
   for (std::string_view rest = run.text; !rest.empty();) {
     const char32_t character = TakeCharacter(rest);
-    const auto& [region, bounds] = pictures.Get(font, character, pixelSize, isFace ? 0 : style.outlineWidth / style.size);
+    const auto& [region, bounds] =
+        pictures.Get(font, character, pixelSize, isFace ? 0 : style.outlineWidth / style.size);
     const Rect rect{pen + bounds.min * style.size, pen + bounds.max * style.size};
     if (!IsClippedAway(rect)) {
       AddRect(StateFor(region, Blend::Normal), rect, region, colorAt(bounds.min.y), colorAt(bounds.max.y));

@@ -13,7 +13,8 @@ struct DrawKit;
 /// Keeps the standing scenery as pictures with depths, so that a frame copies it instead of drawing its triangles.
 ///
 /// The pictures are horizontal bands fixed to the world, which scroll with the camera. Each remembers a fingerprint of
-/// what it shows and is drawn again when that changes, so nobody has to tell the cache about a new room or an open door.
+/// what it shows and is drawn again when that changes, so nobody has to tell the cache about a new room or an open
+/// door.
 class SceneryCache {
  public:
   /// Brings the bands in view up to date. The view's centre must lie on a whole pixel of a picture of that size.
