@@ -2,6 +2,7 @@
 #include "core/game_state/game_state_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/time/clock.h"
+#include "game/event_recorder.h"
 #include "game/game_test.h"
 #include "hero/run/player_level_manager.h"
 #include "hero/run/player_level_progression.h"
@@ -36,14 +37,13 @@ TEST_F(RunExperience, AnOverflowWorthAWholeLevelIsCutToAFifthOfOne) {
 }
 
 TEST_F(RunExperience, LevelsEndAtTheLastOne) {
-  int announcements = 0;
-  PubSubManager::RegisterListener<PlayerLevelMaxEvent>([&] { ++announcements; }, true);
+  testing::EventRecorder<PlayerLevelMaxEvent> announcements;
   for (int gain = 0; gain < Progression().MaxLevel() + 3; ++gain) {
     Hub::LevelUp();
     Hub::AfterAbilitySelect();
   }
   EXPECT_EQ(Hub::PlayerCurrentLevel(), Progression().MaxLevel());
-  EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(announcements.Count(), 1);
 }
 
 TEST_F(RunExperience, AChoiceLeftOpenDoesNotBlockTheNextRunsLevels) {

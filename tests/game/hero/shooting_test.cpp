@@ -1,4 +1,4 @@
-#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/run_test.h"
 #include "hero/bullets/player_bullet_behaviour.h"
 #include "hero/weapons/range_weapon_controller.h"
@@ -86,6 +86,16 @@ TEST_F(Shooting, ParallelAndFollowUpShotsAreWeakerAndOtherRootsAreNot) {
   EXPECT_THAT(shares, Near({1, 0.6f, 0.36f, 1, 1, 1, 1, 1, 0.8f, 0.48f, 0.288f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f}));
   yaws.resize(8);
   EXPECT_THAT(yaws, Near({0, 0, 0, -180, 90, -90, 45, -45}));
+}
+
+TEST_F(Shooting, ACriticalHitIsStrongerAndShakesTheCamera) {
+  StartEmptyFight();
+  PlayerLevelManager::SetBaseCritChance(100);
+  float strongestShake = 0;
+  application->drawing.Add([&] { strongestShake = std::max(strongestShake, engine::Camera::Main()->AmplitudeGain()); });
+  EXPECT_THAT(SharesOfOneShot({{0, 0, 4}}), Near({1.25f}));
+  EXPECT_GT(strongestShake, 0);
+  EXPECT_EQ(engine::Camera::Main()->AmplitudeGain(), 0);
 }
 
 TEST_F(Shooting, AWeaponsPierceAndTheAbilitysAddUp) {

@@ -1,3 +1,4 @@
+#include "game/event_recorder.h"
 #include "game/run_test.h"
 #include "hero/bullets/hollowspire_bullet_behaviour.h"
 #include "hero/choices/choice_events.h"
@@ -26,11 +27,8 @@ class Ultimate : public testing::RunTest {
 
 TEST_F(Ultimate, ChargesVisiblyAndCastsOnlyWhenFullAndFacingAnEnemy) {
   StartEmptyFight();
-  std::vector<float> fills;
-  int toasts = 0;
-  PubSubManager::RegisterListener<UpdatePlayerUltimateProgressEvent>(
-      [&](const auto& event) { fills.push_back(event.CurrentPercentValue); }, true);
-  PubSubManager::RegisterListener<ShowNotificationEvent>([&](const auto&) { ++toasts; }, true);
+  testing::EventRecorder<UpdatePlayerUltimateProgressEvent> fills;
+  testing::EventRecorder<ShowNotificationEvent> toasts;
 
   Charge(10);
   const float first = Controller().Charge();
@@ -46,8 +44,8 @@ TEST_F(Ultimate, ChargesVisiblyAndCastsOnlyWhenFullAndFacingAnEnemy) {
   ASSERT_TRUE(RunUntil([] { return !Controller().IsUltimate(); }));
   DoublePress();
   EXPECT_FALSE(Controller().IsUltimate());
-  EXPECT_THAT(fills, ElementsAre(first, 1, 0));
-  EXPECT_EQ(toasts, 1);
+  EXPECT_THAT(fills.Each(&UpdatePlayerUltimateProgressEvent::CurrentPercentValue), ElementsAre(first, 1, 0));
+  EXPECT_EQ(toasts.Count(), 1);
 }
 
 TEST_F(Ultimate, BulletTimeFiresOneFanAtATimeInPlaceOfTheHerosShots) {
