@@ -54,7 +54,7 @@ TEST_F(Framework, AsksTheSignerThreeTimesAndThenDropsTheRequest) {
   struct SlowSigner : Brimsel::IPlatform {
     explicit SlowSigner(int failures) : failures(failures) {}
     void GetHash(const std::string&, const std::string&, std::string& result) override {
-      result = failures-- > 0 ? "" : "x";
+      result = std::string(failures-- > 0 ? 0 : 1, 'x');
     }
     int failures;
   };
