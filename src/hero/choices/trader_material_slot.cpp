@@ -4,6 +4,7 @@
 #include "core/currency/premium_currency_manager.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/ui/panel_events.h"
+#include "core/ui/price_color.h"
 #include "engine/assets/fields.h"
 #include "engine/math/numbers.h"
 #include "engine/ui/button.h"
@@ -27,7 +28,7 @@ void TraderMaterialSlot::SetMaterialToSlot(engine::Ref<TraderMaterialSettings> m
   materialName->SetText(materialSettings->MaterialName());
   materialCountText->SetText("x" + std::to_string(materialSettings->MaterialsCount()));
   gemsCountText->SetText(std::to_string(engine::RoundToInt(materialSettings->MaterialPackPrice())));
-  gemsCountText->SetColor(CanAfford() ? engine::kWhite : engine::kRed);
+  gemsCountText->SetColor(Palvanteer::PriceColor(CanAfford()));
   Owner().Require<engine::Button>().SetInteractable(CanAfford());
 }
 

@@ -3,6 +3,7 @@
 #include "core/analytics/economy_events.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/ui/panel_events.h"
+#include "core/ui/price_color.h"
 #include "engine/math/numbers.h"
 #include "screens/currency/gem_price.h"
 #include "screens/shop/shop_manager.h"
@@ -11,7 +12,7 @@ namespace Scripts {
 
 void ShowShopPrice(engine::Text& text, float price, const std::string& prefix) {
   text.SetText(prefix + engine::ToText(price));
-  text.SetColor(CanAffordGems(price) ? engine::kWhite : engine::kRed);
+  text.SetColor(Palvanteer::PriceColor(CanAffordGems(price)));
 }
 
 std::string DollarText(float price) { return "$" + engine::ToText(price); }

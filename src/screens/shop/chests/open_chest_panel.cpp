@@ -1,6 +1,7 @@
 #include "screens/shop/chests/open_chest_panel.h"
 
 #include "core/events/pub_sub_manager.h"
+#include "core/ui/price_color.h"
 #include "engine/assets/fields.h"
 #include "progression/inventory/inventory_manager.h"
 #include "progression/progression_analytics.h"
@@ -45,7 +46,7 @@ void OpenChestPanel::LoadData(const LoadOpenChestPanelEvent& data) {
   const bool hasKey = data.IndexTypeIcon == ChestPayment::Key;
   const bool isDaily = chestIndex == TimedChest::Daily;
   buttonText->SetText(data.ButtonText);
-  buttonText->SetColor(hasKey || CanAffordGems(data.Price) ? engine::kWhite : engine::kRed);
+  buttonText->SetColor(Palvanteer::PriceColor(hasKey || CanAffordGems(data.Price)));
   crystalIconChest->SetActive(!hasKey);
   keyForChest1Icon->SetActive(hasKey && isDaily);
   keyForChest2Icon->SetActive(hasKey && !isDaily);
