@@ -1,5 +1,7 @@
 #include "device/tracking/analytics_plugin.h"
 
+#include <utility>
+
 #include "engine/scene/log.h"
 
 namespace device {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/math/vectors.h"
 #include "engine/ui/pointer_router.h"
 

@@ -8,8 +8,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
   if (text.starts_with('#')) text.remove_prefix(1);
   if (text.size() != 6 && text.size() != 8) return std::nullopt;
   std::uint32_t bits = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, bits, 16).ptr != end) return std::nullopt;
+  if (std::from_chars(text.begin(), text.end(), bits, 16).ptr != text.end()) return std::nullopt;
   return text.size() == 6 ? Rgb(bits) : Rgb(bits >> 8, float(bits & 0xFF) / 255);
 }
 

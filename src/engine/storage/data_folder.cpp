@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "engine/scene/log.h"
 #include "engine/scene/state.h"

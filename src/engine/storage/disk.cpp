@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/assets/split.h"
 #include "engine/storage/file_descriptor.h"

@@ -75,11 +75,15 @@ void DrawSheet(Session& session, const Verb::Given& given) {
   const Vec3 across = engine::kRight * cell;
   const Vec3 down = engine::kForward * -cell / std::sin(glm::radians(kCameraPitch));
 
-  for (int i = 0; i < count; ++i)
-    Show(*subjects[i], across * float(i % columns) + down * float(i / columns), option("--yaw", "165"));
+  const auto place = [&](int i) {
+    const int row = i / columns;
+    return across * float(i % columns) + down * float(row);
+  };
+
+  for (int i = 0; i < count; ++i) Show(*subjects[i], place(i), option("--yaw", "165"));
   if (!engine::Camera::Main()) {
     for (int i = 0; i < count; ++i) {
-      AddCaption(subjects[i]->FileName(), across * float(i % columns) + down * (i / columns + 0.25f), cell / 12);
+      AddCaption(subjects[i]->FileName(), place(i) + down * 0.25f, cell / 12);
     }
     AddCamera(across * (columns - 1.0f) / 2.0f + down * (rows - 1.3f) / 2.0f, cell * columns * canvas.y / canvas.x / 2);
   }
