@@ -133,6 +133,14 @@ void Driver::Tap(Object& object) {
   RunFrames(2);
 }
 
+void Driver::TapWhenFree(std::string_view path) {
+  constexpr float kLongestVideo = 60;
+  constexpr float kSettlingSeconds = 0.3f;
+  WaitUntil([&] { return IsShown(path) && !IsShown("Flying Icon"); }, path, kLongestVideo);
+  Wait(kSettlingSeconds);
+  Tap(path);
+}
+
 void Driver::ScrollTo(const Object& object) {
   constexpr int kMostNotches = 200;
   const auto* view = object.Parent() ? object.Parent()->GetInParents<engine::ScrollView>() : nullptr;

@@ -50,6 +50,8 @@ class Driver {
   /// Clicks the middle of the object, after scrolling to it if need be. Fails when it is hidden or covered.
   void Tap(std::string_view path) { Tap(Require(path)); }
   void Tap(engine::Object& object);
+  /// As `Tap`, after waiting for the object to show and for a shower of coins or a video to pass.
+  void TapWhenFree(std::string_view path);
   /// Moves the pointer evenly, over that time.
   void Drag(engine::Vec2 to, float seconds);
   /// Drags that far from the middle of the object, and lets go.

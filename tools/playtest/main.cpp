@@ -29,8 +29,8 @@ void Run(const Verb& verb, const CLI::App& command, playtest::SessionOptions opt
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<Verb> verbs{playtest::PlayVerb(), playtest::ScriptVerb(), playtest::SheetVerb(),
-                                playtest::TourVerb()};
+  const std::vector<Verb> verbs{playtest::PlayVerb(), playtest::CampaignVerb(), playtest::ScriptVerb(),
+                                playtest::SheetVerb(), playtest::TourVerb()};
   playtest::SessionOptions options;
   std::string size = "540x960";
 

@@ -76,21 +76,13 @@ void WriteSavings(Session& session) {
   engine::Clock::Advance(engine::TimeSpan::FromHours(kHoursAway));
 }
 
-/// Waits out a shower of gems or a video, if one is in the way.
-void TapWhenFree(Session& session, const char* path) {
-  const auto isFree = [&] { return Driver::IsShown(path) && !Driver::IsShown("Flying Icon"); };
-  session.WaitUntil(isFree, path, 60);
-  session.Wait(0.3f);
-  session.Tap(path);
-}
-
 }  // namespace
 
 void TourMenu(Session& session, Album& album) {
   WriteSavings(session);
   Player(session).CloseAllPanels();
   for (const Stop& stop : Route()) {
-    for (const char* path : stop.taps) TapWhenFree(session, path);
+    for (const char* path : stop.taps) session.TapWhenFree(path);
     album.Take(stop.name, stop.seconds);
   }
 }

@@ -30,6 +30,7 @@ struct Verb {
   void (*run)(Session& session, const Given& given) = nullptr;
 };
 
+Verb CampaignVerb();
 Verb PlayVerb();
 Verb ScriptVerb();
 Verb SheetVerb();
