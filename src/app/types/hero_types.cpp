@@ -39,6 +39,7 @@
 #include "hero/melee/melee_attack_behaviour.h"
 #include "hero/melee/melee_attack_controller.h"
 #include "hero/melee/melee_weapon_indicator.h"
+#include "hero/melee/weapon_swing.h"
 #include "hero/run/player_level_progression.h"
 #include "hero/ultimates/blade_dancer_ultimate.h"
 #include "hero/ultimates/bullet_time_ultimate.h"
@@ -55,7 +56,7 @@ void AddHeroTypes(engine::TypeRegistry& types) {
   types.Add<RangeWeaponController, MiniGunController, BladeLauncherController, ExistingBulletsRoot,
             AddForwardBulletRoot, AddBackwardBulletsRood, AddDiagonBulletsRood, AddSideBulletsRood>();
   types.Add<PlayerBulletBehaviour, HollowspireBulletBehaviour, ExplosiveBulletEffect, PierceBullet>();
-  types.Add<MeleeAttackBehaviour, MeleeAttackController, MeleeWeaponIndicator>();
+  types.Add<MeleeAttackBehaviour, MeleeAttackController, MeleeWeaponIndicator, WeaponSwing>();
   types.Add<BladeDancerUltimate, BulletTimeUltimate, TurnOffEffect>();
   types.Add<PlayerHealthBehaviour, HealthDisplay, HealthRestoreObject, PlayerLevelProgression>();
   types.Add<DynamicJoystick, CameraShake, CameraSizeSetter>();

@@ -7,6 +7,7 @@
 #include "core/math/custom_extensions.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/fields.h"
+#include "engine/models/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,6 +16,7 @@
 #include "hero/controller/player_controller.h"
 #include "hero/melee/melee_attack_controller.h"
 #include "hero/melee/melee_weapon_indicator.h"
+#include "hero/melee/weapon_swing.h"
 #include "hero/run/player_level_manager.h"
 #include "progression/inventory/inventory_manager.h"
 #include "world/enemies/enemy_controller.h"
@@ -33,6 +35,7 @@ constexpr float kVolume = 0.5f;
 void MeleeAttackBehaviour::Describe(engine::Fields& fields) {
   fields.Required("meleeAttackObject", meleeAttackObject);
   fields("meleeAttackEffect", meleeAttackEffect);
+  fields.Required("weaponSwing", weaponSwing);
   fields.Required("meleeAttackRadius", meleeAttackRadius);
   fields.Required("meleeAttackController", meleeAttackController);
   fields.Required("meleeWeaponRootsList", meleeWeaponRootsList);
@@ -58,6 +61,7 @@ void MeleeAttackBehaviour::OnCreate() {
     if (!isUlty) MeleeAttack();
   });
   if (engine::Object* model = WeaponRoot::ShowOnly(meleeWeaponRootsList, *selectedMeleeWeapon)) {
+    instantiatedMeleeWeapon = model->Get<engine::Model>();
     meleeWeaponFxController = model->Get<MeleeWeaponIndicator>();
   }
   UseWeaponValues();
@@ -99,6 +103,7 @@ void MeleeAttackBehaviour::MeleeAttack() {
   canHit = false;
   meleeAttackObject->SetEulerAngles(
       AngleUtilities::GetAngleToTarget(playerController->CurrentPosition(), playerController->SelectedEnemyPosition()));
+  if (instantiatedMeleeWeapon) weaponSwing->Play(*instantiatedMeleeWeapon);
   StartRoutine(MeleeAttackCooldown());
 }
 

@@ -8,6 +8,7 @@
 #include "hero/controller/weapon_root.h"
 
 namespace engine {
+class Model;
 class ParticleEffect;
 class SpriteRenderer;
 }  // namespace engine
@@ -17,6 +18,7 @@ namespace Scripts {
 class MeleeAttackController;
 class MeleeWeaponIndicator;
 class PlayerController;
+class WeaponSwing;
 
 /// The hero's melee weapon, which swings by itself at whatever comes close and shares one hit's damage among all the
 /// enemies in reach. A ring on the floor shows that reach while the weapon is ready.
@@ -51,6 +53,7 @@ class MeleeAttackBehaviour : public engine::Component {
   /// Holds the swing's effects, and is turned towards the target.
   engine::Ref<engine::Object> meleeAttackObject;
   std::vector<engine::Ref<engine::ParticleEffect>> meleeAttackEffect;
+  engine::Ref<WeaponSwing> weaponSwing;
   engine::Ref<engine::SpriteRenderer> meleeAttackRadius;
   engine::Ref<MeleeAttackController> meleeAttackController;
   std::vector<WeaponRoot> meleeWeaponRootsList;
@@ -59,6 +62,7 @@ class MeleeAttackBehaviour : public engine::Component {
 
   engine::Ref<PlayerController> playerController;
   engine::Ref<EquipmentSettings> selectedMeleeWeapon;
+  engine::Ref<engine::Model> instantiatedMeleeWeapon;
   engine::Ref<MeleeWeaponIndicator> meleeWeaponFxController;
   engine::Color currentEnabledColor;
   engine::Color currentDisabledColor;

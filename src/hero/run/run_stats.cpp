@@ -30,7 +30,7 @@ void RunState::RecordAbility(AbilitySettings& settings) {
 int PlayerLevelManager::CurrentRangeDamage() {
   const float attack = InventoryManager::GetAllEquippedItemAttack() + HeroLevelingManager::HeroDamage();
   const auto weapon = InventoryManager::GetLastEquippedItemByItemType(EquipmentType::RangeWeapon).EquipmentSettings;
-  return engine::TruncateToInt(attack * AttackBoost() * weapon->damageModifier);
+  return engine::TruncateToInt((attack + weapon->bonusValue) * AttackBoost() * weapon->damageModifier);
 }
 
 float PlayerLevelManager::AttackBoost() { return CurrentRun().attackBoost; }

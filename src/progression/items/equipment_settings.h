@@ -21,6 +21,7 @@ struct EquipmentSettings : engine::Asset {
   EquipmentBonusType bonusType{};
   /// Counts when the bonus is `RingDamage`.
   RingDamageType ringDamageType{};
+  /// Flat damage on top of a ranged weapon's attack; the debug panel tunes a weapon with it.
   float bonusValue = 0;
   /// A chest plate's dodge or resistance, in percent.
   EquipmentBonusType secondBonusType{};

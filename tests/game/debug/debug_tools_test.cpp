@@ -64,6 +64,14 @@ TEST_F(DebugTools, AnApplyEndsTheRunAndTheNextUsesTheValue) {
   EXPECT_EQ(Scripts::PlayerLevelManager::AttackBoost(), 1.5f);
 }
 
+TEST_F(DebugTools, AWeaponsExtraDamageCountsOnlyWhileItIsWorn) {
+  const float before = HitDamage();
+  Apply("Repeater Damage", "500");
+  EXPECT_EQ(HitDamage(), before);
+  Apply("Rifle Damage", "25");
+  EXPECT_EQ(HitDamage(), before + 25);
+}
+
 TEST_F(DebugTools, TheKeysChangeTheTimeScaleInADevelopmentBuildAlone) {
   Hold(Key::A, 150);
   EXPECT_EQ(Time::Scale(), 0);

@@ -1,8 +1,10 @@
+#include "engine/models/model.h"
 #include "game/event_recorder.h"
 #include "game/run_test.h"
 #include "hero/bullets/hollowspire_bullet_behaviour.h"
 #include "hero/choices/choice_events.h"
 #include "hero/melee/melee_attack_behaviour.h"
+#include "hero/melee/melee_weapon_indicator.h"
 #include "hero/ultimates/ultimate_controller.h"
 #include "hero/ultimates/ultimate_events.h"
 
@@ -103,6 +105,16 @@ TEST_F(Melee, SharesOneHitAmongTheEnemiesInReachAndThenRests) {
   RunSeconds(1);
   EXPECT_THAT((std::array{HealthLost(left), HealthLost(right), HealthLost(far)}),
               ElementsAre(HitDamage() / 2, HitDamage() / 2, 0));
+}
+
+TEST_F(Melee, TheWeaponLeavesTheHerosBackForASwingAndReturns) {
+  StartEmptyFight();
+  auto& sheathed = Hero().PlayerModel().GetInChildren<MeleeWeaponIndicator>()->Owner().Require<engine::Model>();
+  AddDummy({1.2f, 0, 0});
+  Press();
+  ASSERT_TRUE(RunUntil([&] { return !sheathed.IsEnabled(); }));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(sheathed.IsEnabled());
 }
 
 }  // namespace
