@@ -20,6 +20,7 @@ void Run(const Verb& verb, const CLI::App& command, playtest::SessionOptions opt
   std::optional<engine::TemporaryFolder> scratch;
   if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().Path();
   options.draws = verb.draws;
+  if (verb.runWithoutSession) return verb.runWithoutSession(options, given);
 
   playtest::Session session(options);
   verb.run(session, given);
@@ -29,8 +30,9 @@ void Run(const Verb& verb, const CLI::App& command, playtest::SessionOptions opt
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<Verb> verbs{playtest::PlayVerb(), playtest::CampaignVerb(), playtest::ScriptVerb(),
-                                playtest::SheetVerb(), playtest::TourVerb()};
+  const std::vector<Verb> verbs{playtest::PlayVerb(), playtest::CampaignVerb(), playtest::MonkeyVerb(),
+                                playtest::KillVerb(), playtest::ScriptVerb(),   playtest::SheetVerb(),
+                                playtest::TourVerb()};
   playtest::SessionOptions options;
   std::string size = "540x960";
 

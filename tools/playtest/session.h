@@ -39,6 +39,9 @@ class Session : public Driver {
   /// As `Quit`; this and every later launch is a development build, with the debug tools.
   void QuitToDevelopmentBuild();
 
+  /// Of the open launch; each takes the next.
+  std::uint64_t Seed() const { return options.seed; }
+
   /// Draws a frame, for measuring.
   void Draw();
   void Screenshot(const std::string& path);

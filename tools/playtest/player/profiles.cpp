@@ -1,5 +1,7 @@
 #include "playtest/player/profiles.h"
 
+#include "core/currency/game_currency_manager.h"
+#include "core/currency/premium_currency_manager.h"
 #include "engine/storage/save_file.h"
 #include "playtest/skip_tutorials.h"
 #include "progression/inventory/inventory_manager.h"
@@ -44,6 +46,25 @@ void WriteStrongProfile(Session& session) {
   SaveFile::Save("HARDMODEOPEN", true);
   SaveFile::Save("LULL", locations);
   SaveFile::Save("LastUnlockedLocation_HardMode", locations);
+  session.Quit();
+}
+
+void WriteRichProfile(Session& session) {
+  constexpr int kCoins = 300'000;
+  constexpr int kGems = 8000;
+  constexpr int kMaterials = 200;
+  WriteStrongProfile(session);
+  session.Start();
+  Scripts::GameCurrencyManager::Add(kCoins);
+  Scripts::PremiumCurrencyManager::Add(kGems);
+  for (int type = 0; type < int(Scripts::MaterialType::Coins); ++type) {
+    InventoryManager::AddMaterial(Scripts::MaterialType(type), kMaterials);
+  }
+  InventoryManager::ClearInventory();
+  for (const std::string_view name : kStrongItems) {
+    const auto item = InventoryManager::GetWeaponSettings(name, Scripts::ItemRarityType::Common, 0);
+    for (int copy = 0; copy <= InventoryManager::kItemsInFusion; ++copy) InventoryManager::AddItemToInventory(item);
+  }
   session.Quit();
 }
 

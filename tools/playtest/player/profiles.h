@@ -17,6 +17,8 @@ void SwapRangedWeapon(Session& session, std::string_view itemName);
 /// Writes the saved game of someone far into it: the best equipment, the tutorials done, and every location open in
 /// both difficulties. It uses up the open launch, and leaves the next one open.
 void WriteStrongProfile(Session& session);
+/// As `WriteStrongProfile`, and adds plenty to spend and a bag with much to fuse.
+void WriteRichProfile(Session& session);
 
 /// Has the open launch begin with that location selected, counted from 1, in both difficulties.
 void PreselectLocation(int location);

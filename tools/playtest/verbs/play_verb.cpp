@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "engine/math/numbers.h"
 #include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
 #include "playtest/player/player.h"
@@ -15,12 +14,6 @@ namespace {
 using Scripts::GameEnergyManager;
 
 constexpr double kHoursToRest = 8;
-
-int CountOf(const Verb::Given& given, const std::string& name) {
-  const int count = given.contains(name) ? engine::ParseInt(given.at(name)).value_or(0) : 1;
-  if (count < 1) throw Failure(name + " needs a whole number from 1 up");
-  return count;
-}
 
 void Play(Session& session, const Verb::Given& given) {
   const std::string profile = given.contains("--profile") ? given.at("--profile") : "fresh";

@@ -28,9 +28,16 @@ struct Verb {
   bool draws = false;
   /// Gets a session whose first launch is open and not yet started. It fails by throwing.
   void (*run)(Session& session, const Given& given) = nullptr;
+  /// In place of `run`, for a verb that opens its own sessions.
+  void (*runWithoutSession)(const SessionOptions& options, const Given& given) = nullptr;
 };
 
+/// The whole number from 1 up that was given under that name; 1 when none was.
+int CountOf(const Verb::Given& given, const std::string& name);
+
 Verb CampaignVerb();
+Verb KillVerb();
+Verb MonkeyVerb();
 Verb PlayVerb();
 Verb ScriptVerb();
 Verb SheetVerb();
