@@ -94,7 +94,14 @@ void SelectNewAbilityPanel::HidePanel() {
   UIPanel::HidePanel();
 }
 
+void SelectNewAbilityPanel::TakeOverStop() {
+  if (wasTime > 0) return;
+  wasTime = engine::Time::Scale();
+  engine::Time::SetScale(0);
+}
+
 void SelectNewAbilityPanel::OnDisable() {
+  TakeOverStop();
   engine::Time::SetScale(wasTime);
   // Before the held experience goes on, since that may open this panel again.
   abilitiesWasLoaded = false;

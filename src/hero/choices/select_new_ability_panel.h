@@ -37,7 +37,11 @@ class SelectNewAbilityPanel : public UIPanel {
   bool ClaimChoice() { return !std::exchange(choiceWasMade, true); }
 
  private:
+  void OnFrame() override { TakeOverStop(); }
   void OnDisable() override;
+  /// Opened while another panel had stopped time, it keeps time stopped when that one closes first. It would otherwise
+  /// restore a scale of 0, for good.
+  void TakeOverStop();
 
   void LoadAbilities();
   void LoadLevelUp();

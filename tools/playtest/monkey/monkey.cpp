@@ -22,6 +22,8 @@ using engine::Vec2;
 
 constexpr std::size_t kDeedsRemembered = 30;
 constexpr int kButtonsCompared = 4;
+constexpr int kNeighbours = 3;
+constexpr int kReluctanceToQuit = 12;
 constexpr int kLongestRestInFrames = 30;
 constexpr double kLongestTimeWithoutAButton = 60;
 constexpr float kLongestFight = 40;
@@ -67,10 +69,10 @@ void Monkey::DoSomething() {
     int weight;
     void (Monkey::*act)();
   };
-  static constexpr Habit kHabits[] = {{620, &Monkey::TapButton}, {80, &Monkey::TapAnywhere}, {70, &Monkey::Drag},
-                                      {60, &Monkey::Scroll},     {70, &Monkey::UseKey},      {20, &Monkey::LookAway},
-                                      {10, &Monkey::Stutter},    {10, &Monkey::MoveClock},   {4, &Monkey::Restart},
-                                      {56, &Monkey::Fight}};
+  static constexpr Habit kHabits[] = {
+      {560, &Monkey::TapButton}, {60, &Monkey::TapNeighbours}, {80, &Monkey::TapAnywhere}, {70, &Monkey::Drag},
+      {60, &Monkey::Scroll},     {70, &Monkey::UseKey},        {20, &Monkey::LookAway},    {10, &Monkey::Stutter},
+      {10, &Monkey::MoveClock},  {4, &Monkey::Restart},        {56, &Monkey::Fight}};
   int total = 0;
   for (const Habit& habit : kHabits) total += habit.weight;
   int draw = chance.Range(0, total);
@@ -112,9 +114,31 @@ void Monkey::TapButton() {
     return TapAnywhere();
   }
   sawButtonAt = Time::RealSinceStart();
-  ++taps[button->Path()];
-  Note("tap " + button->Path());
-  Click(Driver::CenterOf(*button));
+  // Or no run would get past its first rooms.
+  const auto& calls = button->Require<engine::Button>();
+  if (calls.Calls("QuitRoom") && !OneIn(kReluctanceToQuit)) return;
+  if (calls.Calls("Pause") && OneIn(2)) return Fight();
+  Tap(*button);
+}
+
+void Monkey::TapNeighbours() {
+  // Like items lie side by side, so this is how a fusion comes about.
+  const engine::Object* first = ChooseButton();
+  if (!first || !first->Name().ends_with("(Clone)")) return;
+  const auto& children = first->Parent()->Children();
+  std::vector<engine::Ref<engine::Object>> row;
+  for (const auto& child : children) {
+    if ((&*child == first || !row.empty()) && std::ssize(row) < kNeighbours) row.emplace_back(*child);
+  }
+  for (const auto& cell : row) {
+    if (cell && Driver::CanTap(*cell)) Tap(*cell);
+  }
+}
+
+void Monkey::Tap(const engine::Object& button) {
+  ++taps[button.Path()];
+  Note("tap " + button.Path());
+  Click(Driver::CenterOf(button));
 }
 
 void Monkey::TapAnywhere() {

@@ -39,7 +39,9 @@ class Monkey {
   bool OneIn(int count) { return chance.Range(0, count) == 0; }
   engine::Object* ChooseButton();
 
+  void Tap(const engine::Object& button);
   void TapButton();
+  void TapNeighbours();
   void TapAnywhere();
   void Click(engine::Vec2 point);
   void Drag();

@@ -4,6 +4,7 @@
 #include "core/currency/premium_currency_manager.h"
 #include "engine/storage/save_file.h"
 #include "playtest/skip_tutorials.h"
+#include "progression/account/game_level_manager.h"
 #include "progression/inventory/inventory_manager.h"
 #include "world/locations/location_manager.h"
 
@@ -51,6 +52,7 @@ void WriteStrongProfile(Session& session) {
 
 void WriteRichProfile(Session& session) {
   constexpr int kCoins = 300'000;
+  constexpr int kAccountLevels = 20;
   constexpr int kGems = 8000;
   constexpr int kMaterials = 200;
   WriteStrongProfile(session);
@@ -60,6 +62,7 @@ void WriteRichProfile(Session& session) {
   for (int type = 0; type < int(Scripts::MaterialType::Coins); ++type) {
     InventoryManager::AddMaterial(Scripts::MaterialType(type), kMaterials);
   }
+  for (int level = 0; level < kAccountLevels; ++level) Scripts::GameLevelManager::LevelUp();
   InventoryManager::ClearInventory();
   for (const std::string_view name : kStrongItems) {
     const auto item = InventoryManager::GetWeaponSettings(name, Scripts::ItemRarityType::Common, 0);
