@@ -2,6 +2,7 @@
 
 #include "app/system_managers.h"
 #include "app/types/game_types.h"
+#include "core/start_up/graphics_manager.h"
 #include "engine/assets/content_folder.h"
 #include "services/start_publisher_services.h"
 
@@ -14,7 +15,7 @@ engine::Setup GameSetup(std::string dataFolder) {
       .isDevelopmentBuild = HOLLOW_SPIRE_DEVELOPMENT,
       .types = {AddDeviceTypes, AddFrameworkTypes, AddCoreTypes, AddServicesTypes, AddProgressionTypes, AddWorldTypes,
                 AddHeroTypes, AddScreensTypes, AddShopTypes, AddDebugTypes},
-      .startUpHooks = {Brimsel::StartPublisherServices, StartSystemManagers},
+      .startUpHooks = {Brimsel::StartPublisherServices, StartSystemManagers, Palvanteer::GraphicsManager::Initialize},
       .scene = "Game",
   };
 }

@@ -8,11 +8,14 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestRenderScale = 0.1f;
+constexpr int kDefaultFrameRate = 30;
 
 struct GraphicsState {
   Vec2 canvasSize = Graphics::kUsualCanvas;
   float renderScale = 1;
   int qualityLevel = Graphics::kBestQuality;
+  int targetFrameRate = kDefaultFrameRate;
+  bool keepsScreenAwake = false;
   std::function<Picture(bool)> captureSource;
 };
 
@@ -28,6 +31,14 @@ void Graphics::SetRenderScale(float scale) {
 
 int Graphics::QualityLevel() { return State<GraphicsState>().qualityLevel; }
 void Graphics::SetQualityLevel(int level) { State<GraphicsState>().qualityLevel = std::clamp(level, 0, kBestQuality); }
+
+int Graphics::TargetFrameRate() { return State<GraphicsState>().targetFrameRate; }
+void Graphics::SetTargetFrameRate(int framesPerSecond) {
+  State<GraphicsState>().targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+bool Graphics::KeepsScreenAwake() { return State<GraphicsState>().keepsScreenAwake; }
+void Graphics::SetKeepsScreenAwake(bool keepsAwake) { State<GraphicsState>().keepsScreenAwake = keepsAwake; }
 
 Picture Graphics::Capture(bool withInterface) {
   if (const auto& source = State<GraphicsState>().captureSource) return source(withInterface);

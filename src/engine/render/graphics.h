@@ -26,6 +26,14 @@ class Graphics {
   static int QualityLevel();
   static void SetQualityLevel(int level);
 
+  /// How many frames a second the window runs at, by sleeping: it never waits for the display's own refresh.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+
+  /// Whether the window holds off the screen saver.
+  static bool KeepsScreenAwake();
+  static void SetKeepsScreenAwake(bool keepsAwake);
+
   /// The picture as it would be drawn now. With no display it is black, and half the canvas's size.
   static Picture Capture(bool withInterface = true);
   static void SetCaptureSource(std::function<Picture(bool withInterface)> source);

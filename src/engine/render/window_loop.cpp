@@ -7,6 +7,7 @@
 
 #include "engine/input/sdl_input.h"
 #include "engine/render/display.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
 
@@ -14,7 +15,10 @@ namespace engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+
+std::chrono::nanoseconds FrameLength() {
+  return std::chrono::nanoseconds(std::chrono::seconds(1)) / Graphics::TargetFrameRate();
+}
 
 void OnWindowEvent(const SDL_WindowEvent& event, Application& application, Display& display) {
   switch (event.event) {
@@ -43,12 +47,13 @@ bool HandleEvents(Application& application, Display& display) {
 void RunInWindow(Application& application, Display& display) {
   application.drawing.Add([&display] { Guarded("Drawing", [&] { display.Draw(); }); });
   auto due = SteadyClock::now();
-  auto previous = due - kFrame;
+  auto previous = due - FrameLength();
   while (HandleEvents(application, display)) {
+    Graphics::KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     application.RunFrame(std::chrono::duration<float>(due - previous).count());
     // Frames are measured by when they were due, not by when the sleep happened to end, so that motion is even.
     previous = due;
-    due = std::max(due + kFrame, SteadyClock::now());
+    due = std::max(due + FrameLength(), SteadyClock::now());
     std::this_thread::sleep_until(due);
   }
   application.Quit();
