@@ -3,6 +3,7 @@
 #include "core/currency/game_currency_manager.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/ui/panel_events.h"
+#include "core/ui/price_color.h"
 #include "screens/currency/not_enough_currency_count.h"
 
 namespace Scripts {
@@ -17,11 +18,8 @@ void Payment::TakeCoins() const {
   if (!isInGems) GameCurrencyManager::Add(-coins);
 }
 
-engine::Color PriceColor(float price, float held) {
-  constexpr engine::Color kTooDear = engine::Color::Rgb(0xFF5C66);
-  return price <= held ? engine::kWhite : kTooDear;
+engine::Color CoinPriceColor(float price) {
+  return Palvanteer::PriceColor(price <= GameCurrencyManager::CurrencyAmount());
 }
-
-engine::Color CoinPriceColor(float price) { return PriceColor(price, GameCurrencyManager::CurrencyAmount()); }
 
 }  // namespace Scripts

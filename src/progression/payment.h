@@ -20,8 +20,7 @@ struct Payment {
   int gems = 0;
 };
 
-/// White for a price that what is held covers, otherwise red.
-engine::Color PriceColor(float price, float held);
+/// White for a price that the coins held cover, otherwise red.
 engine::Color CoinPriceColor(float price);
 
 }  // namespace Scripts

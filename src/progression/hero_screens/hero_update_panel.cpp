@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/events/pub_sub_manager.h"
+#include "core/ui/price_color.h"
 #include "engine/math/numbers.h"
 #include "progression/account/game_level_manager.h"
 #include "progression/equipment_screen/cell_list.h"
@@ -57,7 +58,7 @@ void HeroUpdatePanel::UpdateData() {
   capNote->SetActive(price && !isBelowAccount);
   const int crystals = HeroLevelingManager::CrystalsCount();
   materialText->SetText(price ? fmt::format("{}/{}", crystals, price->crystals) : "MAX");
-  materialText->SetColor(PriceColor(price ? float(price->crystals) : 0, float(crystals)));
+  materialText->SetColor(Palvanteer::PriceColor(!price || price->crystals <= crystals));
   if (!price) return;
   upgradePriceText->SetText(engine::ToText(price->coins));
   upgradePriceText->SetColor(CoinPriceColor(price->coins));

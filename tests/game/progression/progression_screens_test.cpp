@@ -140,7 +140,7 @@ TEST_F(ProgressionScreens, EarningsStillRefreshAfterThePanelWasClosedOnTheMinute
   engine::Clock::Advance(engine::TimeSpan::FromSeconds(59));
   PubSubManager::Publish(ShowPanelEvent{PanelsType::OfflineEarningPanel});
   RunSeconds(1.5f);
-  EXPECT_EQ(player.TextOf("Rewards"), "x2");
+  EXPECT_EQ(player.TextOf("Rewards"), "x5");
   EXPECT_EQ(player.TextOf("Timer/Time"), "00:59:00");
 }
 

@@ -5,6 +5,7 @@
 #include "game/screens/screens_test.h"
 #include "hero/run/player_level_manager.h"
 #include "progression/inventory/inventory_manager.h"
+#include "progression/talents/talents_manager.h"
 #include "screens/shop/global_shop_manager.h"
 #include "screens/tutorials/tutorial_manager.h"
 
@@ -54,6 +55,12 @@ TEST_F(ShopTest, APackIsGrantedOnceAndAShortRecordOfPacksIsPadded) {
   EXPECT_EQ(Coins(), coins + Pack(2).coins);
   EXPECT_THAT(SaveFile::Load<std::vector<bool>>("PurchasedPackages"), testing::ElementsAre(true, false, true, false));
   EXPECT_EQ(player.TextOf("Shop/Pack Card/Title"), Pack(1).description);
+}
+
+TEST_F(ShopTest, TheFirstLevelOfLuckMakesCoinPacksLarger) {
+  const float before = GlobalShopManager::CurrentCoinsCount(0);
+  TalentsManager::UpgradeTalent(TalentType::Luck);
+  EXPECT_GT(GlobalShopManager::CurrentCoinsCount(0), before);
 }
 
 TEST_F(ShopTest, EveryOfferIsAProductOfTheStoreAtItsPriceAndEveryRewardHasItsIcon) {
