@@ -14,6 +14,7 @@
 #include "world/enemies/enemy_animation_call_back.h"
 #include "world/enemies/enemy_controller.h"
 #include "world/enemies/enemy_health_bar.h"
+#include "world/enemies/enemy_preset.h"
 #include "world/enemies/movements/follow_movements.h"
 #include "world/enemies/movements/jump_movements.h"
 #include "world/enemies/movements/teleport_movement.h"
@@ -43,6 +44,7 @@
 #include "world/rooms/shell/location_decorations.h"
 #include "world/rooms/shell/location_object.h"
 #include "world/rooms/shell/move_next_level.h"
+#include "world/rooms/shell/side_border_tile.h"
 #include "world/rooms/shell/turn_around_script.h"
 #include "world/rooms/tiles/block_material_change.h"
 #include "world/rooms/tiles/block_shadow_controller.h"
@@ -57,7 +59,7 @@ void AddWorldTypes(engine::TypeRegistry& types) {
             ModifiedMeleeAttack, RangeAttack, ShootAimLine, ShootWithAiming, ShootWithoutAiming, ShootLoop,
             SummonEnemies, TopDownPlayerAreaAttack, TopDownRandomAreaAttack>();
   types.Add<BossBehaviourChange, DivideEnemy>();
-  types.Add<EnemyAnimationCallBack, EnemyController, EnemyHealthBar>();
+  types.Add<EnemyAnimationCallBack, EnemyController, EnemyHealthBar, EnemyPreset>();
   types.Add<EnemyMovement, FollowMovement, FollowChargeMovement, FollowFlyMovement, FollowJumpMovement, RdJumpMovement,
             TeleportMovement, RandomDirectionMovement, RandomDirectionFlyMovement, RicochetMovement>();
   types.Add<LevelEnvironmentSettings, LocationPreset, LocationRewardsSettings, MonsterSpawnSetting>();
@@ -67,7 +69,7 @@ void AddWorldTypes(engine::TypeRegistry& types) {
   types.Add<DamageAreaIndicator, EnemyBulletBehaviour, ExplosionArea, FallingBulletBehaviour, MeleeDamageArea,
             ParabolaBullet, RotatingBullet, SpiralBullet>();
   types.Add<RoomMapLoadManager>();
-  types.Add<LocationDecorations, LocationObject, MoveNextLevel, TurnAroundScript>();
+  types.Add<LocationDecorations, LocationObject, MoveNextLevel, SideBorderTile, TurnAroundScript>();
   types.Add<BlockMaterialChange, BlockShadowController, WaterSideTrigger, BlockSideTrigger, WaterTileAtlas,
             WaterTileController>();
 }

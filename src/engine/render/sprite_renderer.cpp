@@ -67,13 +67,21 @@ void SpriteRenderer::Draw(Painter& painter, const View& view, DrawStage stage) {
   }
   if ((stage == DrawStage::Ground) != (facing == Facing::Floor)) return;
   painter.SetTransform(Placement(view));
-  painter.DrawSprite(sprite.Get(), Bounds(),
-                     {.tint = color,
-                      .sliced = sprite->IsSliced(),
-                      .borderScale = 1 / kSpriteUnits,
-                      .fill = 1 - alphaCutoff,
-                      .fillMethod = fillMethod,
-                      .blend = blend});
+  SpriteStyle style{.tint = color,
+                    .sliced = sprite->IsSliced(),
+                    .borderScale = 1 / kSpriteUnits,
+                    .fill = 1 - alphaCutoff,
+                    .fillMethod = fillMethod,
+                    .blend = blend};
+  if (repeats == 1) return painter.DrawSprite(sprite.Get(), Bounds(), style);
+
+  const Vec2 copySize = Size() / Vec2(1, repeats);
+  style.fillMethod = FillMethod::FromBottom;
+  for (int copy = 0; float(copy) < repeats; ++copy) {
+    const Vec2 corner = -pivot * Size() + Vec2(0, copySize.y * float(copy));
+    style.fill = std::min(repeats - float(copy), 1.0f);
+    painter.DrawSprite(sprite.Get(), {corner, corner + copySize}, style);
+  }
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class SpriteRenderer : public Drawable {
   /// The share that is cut away from the right, as in a bar that empties. It is held to 0..1.
   float AlphaCutoff() const { return alphaCutoff; }
   void SetAlphaCutoff(float value);
+  /// How many times the sprite fits its height. The topmost copy may be cut short.
+  void SetRepeats(float value) { repeats = value; }
 
   bool IsBaked() const override { return baked; }
   /// The painter's transform for it.
@@ -47,6 +49,7 @@ class SpriteRenderer : public Drawable {
   Facing facing = Facing::Camera;
   Blend blend = Blend::Normal;
   float alphaCutoff = 0;
+  float repeats = 1;
   FillMethod fillMethod = FillMethod::FromLeft;
   /// Degrees, anticlockwise, and degrees a second.
   float roll = 0;

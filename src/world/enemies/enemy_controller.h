@@ -41,6 +41,8 @@ class EnemyController : public engine::Component {
   void DropWeapon() const;
   void DropScroll() const;
   void BossDropBadges() const;
+  /// A boss has no item of its own: `DropWeapon` is its only chance of one.
+  void BossDropWeapon() const {}
 
   CurrentEnemyState EnemyState() const { return currentEnemyState; }
   /// The state changes even where the machine has no such transition; no hook is called then.

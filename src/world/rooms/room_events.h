@@ -2,6 +2,12 @@
 
 #include "engine/scene/object.h"
 
+namespace engine {
+class ModelAsset;
+class Scenery;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace Scripts {
 
 /// The hero of this run has been made.
@@ -11,6 +17,19 @@ struct SetPlayerObjectEvent {
 
 /// The tutorial's last room wants the ultimate ready.
 struct GetUltyForTutorialEvent {};
+
+/// A room of a location has been cleared.
+struct RoomPassedEvent {
+  int LocationIndex = 0;
+  int RoomIndex = 0;
+};
+
+/// A piece of a room offers itself to be dressed in its location's theme.
+struct AddItemFromLocation {
+  engine::Ref<engine::Scenery> MeshRenderer;
+  engine::Ref<engine::ModelAsset> MeshFilter;
+  engine::Ref<engine::SpriteRenderer> SpriteRenderer;
+};
 
 /// The hero has gone through the exit.
 struct BlinkScreenEvent {};

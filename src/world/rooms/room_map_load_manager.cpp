@@ -24,6 +24,7 @@
 #include "world/locations/location_manager.h"
 #include "world/locations/location_preset.h"
 #include "world/rooms/figures/npc_behaviour.h"
+#include "world/rooms/obstacles/dynamic_saw_tile.h"
 #include "world/rooms/obstacles/static_spikes.h"
 #include "world/rooms/room_events.h"
 #include "world/rooms/room_layout.h"
@@ -199,6 +200,7 @@ void RoomMapLoadManager::GenerateTile(const LevelPreset& room, int x, int y) {
     const Object& placed = Place(*element, cell);
     if (auto* water = placed.Get<WaterTileController>()) water->SetTileAtlas(Theme().WaterAtlas());
     if (auto* spikes = placed.Get<StaticSpikes>()) spikes->SetUpValues(roomObstacleDamagePercent);
+    for (DynamicSawTile* tile : placed.GetAllInChildren<DynamicSawTile>()) tile->SetLevelGenerator();
   }
 }
 

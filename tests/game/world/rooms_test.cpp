@@ -172,6 +172,21 @@ TEST_F(Rooms, TrapsTakeTheirShareOfTheHerosHealth) {
   }
 }
 
+TEST_F(Rooms, TheTilesOfASawTrackJoinUp) {
+  LocationManager::ChangeLocation(2);
+  StartRun();
+  GoToRoom(21);
+  RunFrames(5);
+  const Object* track = Scene::Find("Saw Track(Clone)");
+  ASSERT_TRUE(track);
+  const auto rails = track->GetAllInChildren<engine::SpriteRenderer>();
+  EXPECT_EQ(rails[0]->GetSprite()->Path(), "Sprites/saw_track_end");
+  EXPECT_EQ(rails[1]->GetSprite()->Path(), "Sprites/saw_track");
+  EXPECT_EQ(rails[2]->GetSprite()->Path(), "Sprites/saw_track_end");
+  EXPECT_LT(rails[0]->Owner().Forward().z, 0) << "the two ends close opposite ways";
+  EXPECT_GT(rails[2]->Owner().Forward().z, 0);
+}
+
 TEST_F(Rooms, TheSpikesOfAMapHurtAtOnceAndThenAtEverySecondTry) {
   StartRun();
   GoToRoom(6);
@@ -199,9 +214,10 @@ TEST_F(Rooms, AFastTurretStopsAtEachQuarterAndFiresUntilTheRoomIsCleared) {
   StartWatching();
   Object& turret = Spawn("{extends: Rooms/Obstacles/Turning Turret, components: {DynamicTurret: {rotateSpeed: 1300}}}");
   turret.SetPosition({0, 0, 3});
+  GameDifficultyManager::Instance().DifficultyMultipulier_ATK = 2;
   ASSERT_TRUE(WatchUntilHurt(6));
   EXPECT_TRUE(WatchUntilHurt(6));
-  EXPECT_THAT(wounds, Each(120)) << "the damage of the shot's template";
+  EXPECT_THAT(wounds, Each(140)) << "the damage of the shot's template, at the location's strength";
   GameStateManager::SetCurrentState(GameState::LevelComplete);
   RunFrames(1);
   EXPECT_FALSE(turret.Get<DynamicTurret>());

@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/time/time.h"
 #include "world/rooms/hero_contact.h"
+#include "world/rooms/passing_effect.h"
 
 namespace Scripts {
 namespace {
@@ -22,6 +23,8 @@ void BeamAimLine::Describe(engine::Fields& fields) {
   fields("collideLayers", collideLayers);
   fields.Required("beamRenderer", beamRenderer);
   fields("beamRadius", beamRadius);
+  fields("beamStart", beamStart);
+  fields("endEffect", endEffect);
 }
 
 void BeamAimLine::OnAimState() {
@@ -62,7 +65,10 @@ engine::Routine BeamAimLine::FaceTarget() {
 void BeamAimLine::AttackAction() {
   PlayAttackSound();
   aimLineRenderer->SetPositions({});
-  beamRenderer->SetPositions({Origin(), hitPoint});
+  const Vec3 beam = hitPoint - Origin();
+  const Vec3 start = Origin() + engine::Normalized(beam) * std::min(beamStart, glm::length(beam));
+  beamRenderer->SetPositions({start, hitPoint});
+  for (const Vec3& end : {start, hitPoint}) PlayEffect(endEffect, end);
   StartRoutine(Flare());
   if (!controller->Target() || !IsOnBeam(TargetPosition())) return;
   Hurt(controller->Target()->Require<PlayerHealthBehaviour>(), DamageValue(), DamageSourceType::EnemyRange);

@@ -31,6 +31,9 @@ class BeamAimLine : public RangeAttack {
   /// The line that shows the blow itself, and how far to each side that burns.
   engine::Ref<engine::LineRenderer> beamRenderer;
   float beamRadius = 0.5f;
+  /// The blow is shown from this far ahead of the model's middle, with the effect at both its ends.
+  float beamStart = 0;
+  engine::Ref<engine::Template> endEffect;
 
   engine::Vec3 hitPoint;
 };

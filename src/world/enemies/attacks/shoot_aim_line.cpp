@@ -66,22 +66,29 @@ engine::Routine ShootAimLine::FaceTarget() {
   while (true) {
     TurnTowards(FacingTarget());
     for (std::size_t i = 0; const engine::Object* muzzle : Muzzles()) {
-      aimLineRenderer[i++]->SetPositions(CastAimLine(WayTo(muzzle->Position())));
+      CastAimLine(WayTo(muzzle->Position()));
+      CastVisibleAimLine(*aimLineRenderer[i++]);
     }
     co_await engine::NextFrame{};
   }
 }
 
-std::vector<Vec3> ShootAimLine::CastAimLine(Vec3 direction) const {
-  std::vector<Vec3> points{ObjectPosition() + engine::kUp * kLineHeight};
+Vec3 ShootAimLine::LineStart() const { return ObjectPosition() + engine::kUp * kLineHeight; }
+
+void ShootAimLine::CastAimLine(Vec3 direction) {
+  points.clear();
   for (int rays = controller->IsRicochet() ? kRicochetRays : 1; rays > 0; --rays) {
-    const auto hit = engine::Physics::Raycast(points.back(), direction, kLineReach, collideLayers);
+    const auto hit = engine::Physics::Raycast(points.empty() ? LineStart() : points.back(), direction, kLineReach, collideLayers);
     if (!hit) break;
     // A hair off the surface, or the next ray would meet it again at once.
     points.push_back(hit->point + hit->normal * 0.01f);
     direction = glm::reflect(direction, hit->normal);
   }
-  return points;
+}
+
+void ShootAimLine::CastVisibleAimLine(engine::LineRenderer& line) const {
+  line.SetPositions({LineStart()});
+  for (int i = 0; i < std::ssize(points); ++i) line.SetPosition(i + 1, points[i]);
 }
 
 engine::Routine ShootAimLine::DoBlink() {

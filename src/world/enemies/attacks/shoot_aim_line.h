@@ -26,7 +26,11 @@ class ShootAimLine : public RangeAttack {
 
   engine::Routine FaceTarget();
   engine::Routine DoBlink();
-  std::vector<engine::Vec3> CastAimLine(engine::Vec3 direction) const;
+  /// Finds the `points` of a shot that sets off that way.
+  void CastAimLine(engine::Vec3 direction);
+  /// Draws the line from the model through the `points`.
+  void CastVisibleAimLine(engine::LineRenderer& line) const;
+  engine::Vec3 LineStart() const;
   void ShowLines(bool isShown) const;
   void EmptyLines() const;
 
@@ -35,6 +39,8 @@ class ShootAimLine : public RangeAttack {
 
   /// One for each muzzle.
   std::vector<engine::Ref<engine::LineRenderer>> aimLineRenderer;
+  /// Where the line that was cast last meets walls.
+  std::vector<engine::Vec3> points;
 };
 
 }  // namespace Scripts

@@ -12,7 +12,7 @@ constexpr float kGoalReach = 0.25f;
 }  // namespace
 
 void RandomDirectionMovement::MoveOn() {
-  GetRandomPath();
+  GeneratePath();
   SetAnimation();
   StartLoop("MoveLoop", MoveLoop());
 }
@@ -20,7 +20,7 @@ void RandomDirectionMovement::MoveOn() {
 engine::Routine RandomDirectionMovement::MoveLoop() {
   while (true) {
     if (canMove && currentPath.size() < 2) {
-      GetRandomPath();
+      GeneratePath();
     } else if (canMove) {
       FollowPath(kWaypointReach);
     }
@@ -29,7 +29,7 @@ engine::Routine RandomDirectionMovement::MoveLoop() {
 }
 
 void RandomDirectionFlyMovement::MoveOn() {
-  GetVariedRandomPath();
+  GeneratePath();
   SetAnimation();
   StartLoop("MoveLoop", MoveLoop());
 }
@@ -37,7 +37,7 @@ void RandomDirectionFlyMovement::MoveOn() {
 engine::Routine RandomDirectionFlyMovement::MoveLoop() {
   while (true) {
     if (canMove && glm::distance(ObjectPosition(), currentPath.back()) <= kGoalReach) {
-      GetVariedRandomPath();
+      GeneratePath();
     } else if (canMove) {
       HeadFor(currentPath.back());
     }

@@ -6,6 +6,9 @@ namespace Scripts {
 
 /// Strolls along one random path after another.
 class RandomDirectionMovement : public GroundMovement {
+ public:
+  void GeneratePath() { GetRandomPath(); }
+
  private:
   void MoveOn() override;
   engine::Routine MoveLoop();
@@ -13,6 +16,9 @@ class RandomDirectionMovement : public GroundMovement {
 
 /// Flies straight to where one random path after another ends.
 class RandomDirectionFlyMovement : public GroundMovement {
+ public:
+  void GeneratePath() { GetVariedRandomPath(); }
+
  private:
   void MoveOn() override;
   engine::Routine MoveLoop();

@@ -6,6 +6,11 @@
 #include "engine/scene/log.h"
 
 namespace Scripts {
+namespace {
+
+constexpr int kNeighboursOfMiddle = 2;
+
+}  // namespace
 
 void DynamicSawTile::Describe(engine::Fields& fields) {
   fields.Required("tileMeshRenderer", tileMeshRenderer);
@@ -26,7 +31,8 @@ void DynamicSawTile::SetLevelGenerator() {
 
 void DynamicSawTile::OnTriggerEnter(engine::Collider&) {
   Trace(2);
-  tileMeshRenderer->SetSprite(startTile);
+  // The feeler that enters may have been heard first.
+  if (triggeredCount < kNeighboursOfMiddle) tileMeshRenderer->SetSprite(startTile);
   for (const auto& feeler : collidersToEnable) {
     if (feeler) feeler->Destroy();
   }
@@ -38,7 +44,7 @@ void DynamicSawTile::SetTile(const engine::Vec3& angles) const {
 
 void DynamicSawTile::SetMiddleTile() {
   Trace(3);
-  if (++triggeredCount >= 2) tileMeshRenderer->SetSprite(middleTile);
+  if (++triggeredCount >= kNeighboursOfMiddle) tileMeshRenderer->SetSprite(middleTile);
 }
 
 void DynamicSawTile::SetEndTile() {

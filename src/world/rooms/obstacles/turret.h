@@ -9,11 +9,19 @@ class Sound;
 
 namespace Scripts {
 
+class PlayerHealthBehaviour;
+
 /// What both turrets share: they fire outwards through their muzzle, and fall silent for good when the room is cleared.
 /// A shot's damage and speed are those of its template.
 class Turret : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
+
+  /// Keeps both for whoever set the turret up; its shots are not told of them.
+  void SetUpValues(float damage, engine::Ref<PlayerHealthBehaviour> playerHealth) {
+    damageToDeal = damage;
+    playerHealthBehaviour = std::move(playerHealth);
+  }
 
  protected:
   static constexpr float kQuarterTurn = 90;
@@ -33,6 +41,8 @@ class Turret : public engine::Component {
   engine::Ref<engine::Template> bulletTemplate;
   engine::Ref<engine::Object> bulletRoot;
   engine::Ref<engine::Sound> shotSound;
+  float damageToDeal = 0;
+  engine::Ref<PlayerHealthBehaviour> playerHealthBehaviour;
 };
 
 }  // namespace Scripts

@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_effect.h"
+#include "world/locations/game_difficulty_manager.h"
 #include "world/rooms/hero_contact.h"
 #include "world/rooms/passing_effect.h"
 #include "world/rooms/projectiles/explosion_area.h"
@@ -28,6 +29,7 @@ void EnemyBulletBehaviour::OnCreate() {
 }
 
 void EnemyBulletBehaviour::OnStart() {
+  if (!hasValues) values.damage *= GameDifficultyManager::Instance().DifficultyMultipulier_ATK;
   if (accuracy < 100) {
     const float scatter = 1 - accuracy / 100;
     offset = {0, engine::Random::Looks().Range(-scatter, scatter), engine::Random::Looks().Range(-scatter, scatter)};

@@ -24,12 +24,16 @@ struct BulletValues {
 /// An enemy's bullet, which flies straight on; the other kinds differ from it in their flight. It ends at the first
 /// thing that it meets, unless it has a ricochet left, and it outlives the clearing of its room.
 ///
-/// One that is given no values, as a turret's, keeps the damage and the speed of its template.
+/// One that is given no values, as a turret's, has the speed of its template, and its template's damage at the
+/// strength of the location and the difficulty.
 class EnemyBulletBehaviour : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
 
-  virtual void SetBulletValues(const BulletValues& given) { values = given; }
+  virtual void SetBulletValues(const BulletValues& given) {
+ values = given;
+ hasValues = true;
+}
   /// Only the first call counts.
   void DestroyBullet();
 
@@ -62,6 +66,7 @@ class EnemyBulletBehaviour : public engine::Component {
   /// In per cent. It scatters only the muzzle's flash.
   float accuracy = 100;
   engine::Vec3 offset;
+  bool hasValues = false;
 };
 
 }  // namespace Scripts
