@@ -1,5 +1,6 @@
 #include "core/ui/load_next_room_event.h"
 #include "core/ui/panel_events.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/storage/save_file.h"
 #include "game/world/world_test.h"
