@@ -41,7 +41,7 @@ constexpr Palvanteer::SystemManager kManagers[] = {Palvanteer::SystemManager::Of
 
 // The order is the order in which they hear of events. The energy manager needs the time away, so it follows the
 // offline manager; it and the shop schedule notifications after the notifications manager has cancelled the old ones;
-// and the run reacts to a cleared room before the location moves on.
+// and the run reacts to a cleared room before the location moves on. Those that "Template Settings" names start first.
 void StartSystemManagers() {
   // clang-format off
   TemplateManager::Initialize(kManagers<
@@ -64,6 +64,7 @@ void StartSystemManagers() {
       Palvanteer::CreativeManager,
       AudioManager,
       Brimsel::AnalyticsEventsDebugger,
+      Brimsel::AnalyticsInitializer,
       GameEnergyManager,
       GameLevelManager,
       InventoryManager,
@@ -73,7 +74,6 @@ void StartSystemManagers() {
       HeroLevelingManager,
       PlayerLevelManager,
       LocationManager,
-      Brimsel::AnalyticsInitializer,  // The launch is reported with the progress, which must have been loaded.
       EnemyManager,
       AbilitiesManager
   >);

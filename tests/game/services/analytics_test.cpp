@@ -2,13 +2,17 @@
 #include "core/events/pub_sub_manager.h"
 #include "core/game_state/game_state_manager.h"
 #include "device/tracking/analytics_plugin.h"
+#include "engine/net/http.h"
 #include "engine/storage/save_file.h"
 #include "framework/global_context.h"
 #include "framework/privacy_helper.h"
 #include "game/services/service_test.h"
+#include "playtest/player/player.h"
+#include "playtest/skip_tutorials.h"
 #include "services/ads/ads_events.h"
 #include "services/analytics/enter_the_chapter.h"
 #include "services/purchases/on_iap_event.h"
+#include "support/temporary_folder.h"
 
 namespace testing {
 namespace {
@@ -70,25 +74,38 @@ TEST_F(Analytics, NoFillIsReportedOnlyWhenSwitchedOn) {
   EXPECT_THAT(Reports("analytics"), Contains(R"(AdsNoFill {"type":"RewardedVideo","trigger":"revive"})").Times(1));
 }
 
-class PlayedRun : public GameTest {
-  void BeforeStart() override { engine::SaveFile::Save("ITP", true); }
-};
+TEST_F(Analytics, TheLaunchIsReportedWithTheStoredProgress) {
+  engine::SaveFile::Save("ProgressRecord", engine::Vec2{2, 17});
+  Start();
+  EXPECT_THAT(Reports("analytics"), Contains(ContainsRegex(R"(App_Launch.*"user_world":"2","user_level":"17")")));
+}
 
-TEST_F(PlayedRun, LeavesItsStartAndItsEndInTheSink) {
-  playtest::Driver driver;
-  driver.WaitFor("Play");
-  driver.Tap("Play");
-  driver.Wait(3);
+TEST(PlayedRun, LeavesItsStartItsRoomsAndItsEndInTheSinkAndMakesNoRequest) {
+  const TemporaryFolder folder;
+  playtest::Session session({.dataFolder = folder.Path(), .draws = false});
+  playtest::SkipTutorials();
+  const auto runReports = [] {
+    std::vector<std::string> reports = Reports("analytics");
+    std::erase_if(reports, [](const auto& line) { return !line.starts_with("Game_") && !line.starts_with("Room_"); });
+    return reports;
+  };
+  playtest::Player(session).PlayUntil([&] {
+    EXPECT_EQ(engine::Http::PendingCount(), 0);
+    return runReports().size() == 3;
+  });
   Palvanteer::GameStateManager::SetCurrentState(Palvanteer::GameState::LevelFailed);
-  driver.WaitFor("Results/Continue");
+  session.WaitFor("Results/Continue");
 
-  std::vector<std::string> reports = Reports("analytics");
-  std::erase_if(reports, [](const std::string& line) { return !line.starts_with("Game_"); });
+  const auto withRunAttributes = [](const std::string& name, const std::string& room) {
+    return MatchesRegex(name + R"( \{"world_id":"1","room_count":")" + room +
+                        R"(".*"kill_count":"[1-9].*"day_of_playing":"[^"]*","flight":.*"coin_bal":"[0-9]+"\})");
+  };
   EXPECT_THAT(
-      reports,
-      ElementsAre(
-          StartsWith(R"(Game_Start {"world_id":"1","game_mode":"normal","flight":"0","game_count":"2")"),
-          MatchesRegex(R"(Game_Complete \{"world_id":"1","room_count":.*"day_of_playing":.*"coin_bal":"[0-9]+"\})")));
+      runReports(),
+      ElementsAre(StartsWith(R"(Game_Start {"world_id":"1","game_mode":"normal","flight":"0","game_count":"2")"),
+                  withRunAttributes("Room_Complete", "1"), withRunAttributes("Room_Complete", "2"),
+                  withRunAttributes("Game_Complete", "[0-9]")));
+  session.CheckNoErrors();
 }
 
 class CountryGate : public ServerTest {

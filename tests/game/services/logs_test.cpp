@@ -67,6 +67,19 @@ TEST_F(Logs, AnErrorIsReportedOnceForEachBuildAndInOrder) {
               ElementsAre(report("first", "x"), report("first", "x"), report("second", "y"), report("first", "z")));
 }
 
+TEST_F(Logs, AnErrorReportWaitsOutAFailingServer) {
+  BrErrorLoggerHelper& errors = BrErrorLoggerHelper::Instance();
+  int logged = 0;
+  ForEachFailure(kErrorPath, [&](bool isGarbage) {
+    errors.Log(std::to_string(++logged), "");
+    Settle();
+    // The body of this reply is never read, so garbage is a success.
+    EXPECT_THAT(TakeErrors(), SizeIs(isGarbage ? 0 : 1));
+  });
+  const auto report = [](const char* description) { return Contains(Pair("errorDescription", description)); };
+  EXPECT_THAT(FormsSentTo(kErrorPath), ElementsAre(report("1"), report("1"), report("1"), report("2"), report("3")));
+}
+
 TEST_F(Logs, SessionLinesWaitAcrossLaunchesAndCannotForgeFields) {
   BrLogsHelper::Instance().LogEventAsync("Level Up", "Game Flow", Form{{"Stage", "1 2"}, {"Name", "a; ;;admin=1;"}});
   BrLogsHelper::Instance().LogEventAsync("Quit", "Menu");

@@ -4,10 +4,12 @@
 #include "framework/save/save_data_helper.h"
 #include "game/services/service_test.h"
 #include "services/accounts/br_authentication.h"
+#include "services/accounts/br_multiplayer.h"
 #include "services/leaderboards/leaderboard_helper.h"
 #include "services/redeem_credit_helper.h"
 #include "services/server_time_helper.h"
 #include "services/unlocks/progression_helper.h"
+#include "support/folder_files.h"
 
 namespace testing {
 namespace {
@@ -71,6 +73,53 @@ TEST_F(ServerServices, AnAccountIsMadeUsedForACloudSaveAndDeleted) {
   EXPECT_THAT(FormsSentTo("/brimselMultiplayer/updateUserShareDataLarge.php"),
               ElementsAre(with(session, {{"userDataS3", document.Serialize()}})));
   EXPECT_THAT(FormsSentTo(fetch), Each(with(session, {{"getDataForbrUserId", "u1"}, {"isFriends", "1"}})));
+}
+
+TEST_F(ServerServices, AFailedAccountRequestIsAnsweredAsSuchAndLosesNothing) {
+  BrAuthentication& account = BrAuthentication::Instance();
+  SaveDataHelper& document = SaveDataHelper::Instance();
+  document.SetString("name", "Ann");
+  server.Answer("/brimselAuthentication/loginWithUdid.php",
+                Envelope(R"({"brUserId":"u1","token":"s3cret","expire":9,"name":"Ann","userGlobalData":""})"));
+  const auto logIn = [&] {
+    account.LoginWithUdid("device", {});
+    Settle();
+    ASSERT_TRUE(account.IsLogin());
+  };
+  int failures = 0;
+  const auto count = [&](const Brimsel::HttpRequestResult& result) {
+    EXPECT_THAT(result.ToString(), Not(HasSubstr("s3cret")));
+    failures += !result.isSuccess;
+  };
+
+  logIn();
+  ForEachFailure("/brimselAuthentication/createWithUdid.php", [&](bool) {
+    account.CreateWithUdid("device", "Bob", "", count);
+    Settle();
+    EXPECT_EQ(account.UserId(), "u1");
+  });
+  const std::string upload = "/brimselMultiplayer/updateUserShareDataLarge.php";
+  ForEachFailure(upload, [&](bool) {
+    document.UploadCloudSave();
+    Brimsel::BrMultiplayer::Instance().UpdateUserShareDataLarge("u1", account.AuthToken(), "{}", count);
+    Settle();
+    EXPECT_TRUE(account.IsLogin());
+    EXPECT_EQ(document.GetString("name", ""), "Ann");
+  });
+  ForEachFailure("/brimselAuthentication/deleteWithUdid.php", [&](bool) {
+    account.DeleteWithUdid("device", count);
+    Settle();
+    EXPECT_FALSE(account.IsLogin());
+    Brimsel::HttpRequest::SetTimeOut(Brimsel::HttpRequest::REQUEST_TIME_OUT);
+    logIn();
+  });
+  EXPECT_EQ(failures, 9);
+
+  Quit();
+  for (const auto& [name, content] : ReadFiles(dataFolder.Path())) {
+    if (name == "services.yaml") continue;
+    EXPECT_THAT(content, Not(AnyOf(HasSubstr("s3cret"), HasSubstr("sesame"), HasSubstr("onetwothree")))) << name;
+  }
 }
 
 TEST_F(ServerServices, AnUploadedScoreIsHeldToTheServersRangeAndBestsRunOutWithTheirWindow) {
