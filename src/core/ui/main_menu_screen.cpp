@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/ui/panel_events.h"
+#include "core/ui/ui_manager.h"
 
 namespace Palvanteer {
 
@@ -12,6 +13,7 @@ void MainMenuScreen::Describe(engine::Fields& fields) {
   UIScreen::Describe(fields);
   fields("backgroundMusic", backgroundMusic);
   fields.Action("ShowEnergyPanel", this, &MainMenuScreen::ShowEnergyPanel);
+  fields.Action("Say", this, &MainMenuScreen::Say);
 }
 
 void MainMenuScreen::OnEnable() { AudioManager::PlayMusic(backgroundMusic, kMusicFade); }
@@ -19,5 +21,7 @@ void MainMenuScreen::OnEnable() { AudioManager::PlayMusic(backgroundMusic, kMusi
 void MainMenuScreen::OnDisable() { AudioManager::PauseMusic(); }
 
 void MainMenuScreen::ShowEnergyPanel() { PubSubManager::Publish(ShowPanelEvent{PanelsType::EnergyRestore}); }
+
+void MainMenuScreen::Say(const std::string& text) { UIManager::ShowFloatingText(text); }
 
 }  // namespace Palvanteer

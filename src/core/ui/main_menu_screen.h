@@ -9,6 +9,8 @@ namespace Palvanteer {
 class MainMenuScreen : public UIScreen {
  public:
   void ShowEnergyPanel();
+  /// Lets a button that is locked tell why.
+  void Say(const std::string& text);
 
   void Describe(engine::Fields& fields) override;
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
@@ -14,8 +15,22 @@ namespace {
 constexpr float kTilt = 45;
 /// Sideways, in units a second; it shows only once the number has nothing left to follow.
 constexpr float kMaxDrift = 0.15f;
+/// The height that keeps two numbers apart, as the camera sees them.
+constexpr float kLineHeight = 0.8f;
 
 float DrawDrift() { return engine::Random::Looks().Range(-kMaxDrift, kMaxDrift); }
+
+/// Pushes the older numbers over the same target up, so that hits in quick succession can all be read.
+void MakeRoomFor(const engine::Object& newest, const std::vector<engine::Ref<engine::Object>>& numbers) {
+  const engine::Object* target = newest.Require<DroppedText>().FollowTransform.Get();
+  float height = newest.Position().y;
+  for (const auto& number : numbers | std::views::reverse) {
+    if (!number || number->Require<DroppedText>().FollowTransform.Get() != target) continue;
+    const engine::Vec3 position = number->Position();
+    height = std::max(position.y, height + kLineHeight);
+    number->SetPosition({position.x, height, position.z});
+  }
+}
 
 }  // namespace
 
@@ -30,6 +45,7 @@ void DropManagerBehaviour::DropText(const DropTextEvent& data) {
   text.SetColor(preset->TextColor);
   number.SetEulerAngles({kTilt, 0, 0});
   number.Require<DroppedText>().FollowTransform = data.DropTextRoot;
+  MakeRoomFor(number, droppedTextObjects);
   droppedTextObjects.emplace_back(number);
   StartRoutine(TextEffectRoutine(number));
 }

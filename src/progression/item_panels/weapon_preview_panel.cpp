@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/events/pub_sub_manager.h"
 #include "core/ui/panel_events.h"
+#include "core/ui/ui_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/math/numbers.h"
 #include "progression/equipment_screen/equipment_slot.h"
@@ -96,7 +97,9 @@ void WeaponPreviewPanel::EquipWeapon() {
 
 void WeaponPreviewPanel::UpgradeInGame() {
   const int level = itemFromInventory.LevelIndex;
-  if (ScrollsHeld() < InventoryManager::GetCurrentScrollsPrice(level)) return;
+  if (ScrollsHeld() < InventoryManager::GetCurrentScrollsPrice(level)) {
+    return UIManager::ShowFloatingText("Not enough scrolls");
+  }
   Payment::Request(InventoryManager::GetCurrentCoinPrice(level), {this, &WeaponPreviewPanel::Upgrade});
 }
 

@@ -18,6 +18,7 @@
 #include "progression/inventory/inventory_manager.h"
 #include "screens/menu_bars/account_level.h"
 #include "screens/tutorials/tutorial_manager.h"
+#include "screens/tutorials/upgrade_advice.h"
 #include "world/locations/location_manager.h"
 
 namespace Scripts {
@@ -32,11 +33,7 @@ int Configured(const char* row, int fallback) {
 
 bool HasReached(int shownLevel) { return GameLevelManager::CurrentGameLevel() + 1 >= shownLevel; }
 
-bool CanUpgrade(const ItemInInventory& item) {
-  return InventoryManager::GetMaterialsCountEquipmentType(item.ItemType) >=
-             InventoryManager::GetCurrentScrollsPrice(item.LevelIndex) &&
-         InventoryManager::GetCurrentCoinPrice(item.LevelIndex) <= GameCurrencyManager::CurrencyAmount();
-}
+bool CanUpgrade(const ItemInInventory& item) { return CanAffordUpgrade(item.ItemType, item.LevelIndex); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/pointer_router.h"
+#include "screens/tutorials/upgrade_advice.h"
 
 namespace Scripts {
 
@@ -13,12 +14,15 @@ constexpr float kSpeechMargin = 24;
 
 void TutorialPointer::Describe(engine::Fields& fields) {
   fields.Required("target", target);
+  fields("seeksUpgradableItem", seeksUpgradableItem);
   fields.Required("marker", marker);
   fields.Required("speech", speech);
 }
 
 void TutorialPointer::OnFrame() {
-  const engine::Button* button = target->IsActiveInHierarchy() ? target->GetInChildren<engine::Button>() : nullptr;
+  const engine::Object* meant = seeksUpgradableItem ? FindUpgradableCell(*target) : target.Get();
+  const engine::Button* button =
+      meant && meant->IsActiveInHierarchy() ? meant->GetInChildren<engine::Button>() : nullptr;
   const engine::Widget* face = button && button->IsInteractable() ? button->Owner().Get<engine::Widget>() : nullptr;
   const bool canBeReached = face && engine::PointerRouter::ObjectAt(face->ScreenPosition()) == &face->Owner();
   marker->Owner().SetActive(canBeReached);

@@ -14,8 +14,10 @@ class TutorialPointer : public engine::Component {
   void OnEnable() override { marker->Owner().SetActive(false); }
   void OnFrame() override;
 
-  /// The button, or a list whose first button is meant.
+  /// The button, or the bag.
   engine::Ref<engine::Object> target;
+  /// The target is the bag, of which the first item that can be upgraded is meant.
+  bool seeksUpgradableItem = false;
   /// Takes the button's place and size.
   engine::Ref<engine::Widget> marker;
   /// The words above the marker, which are kept on the screen.

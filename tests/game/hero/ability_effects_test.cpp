@@ -1,9 +1,11 @@
 #include "core/ui/panel_events.h"
+#include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "game/event_recorder.h"
 #include "game/run_test.h"
 #include "hero/abilities/auras/aura_effects.h"
 #include "hero/abilities/effects/status_effect.h"
+#include "hero/drops/dropped_text.h"
 #include "world/enemies/enemy_events.h"
 #include "world/rooms/projectiles/enemy_bullet_behaviour.h"
 
@@ -46,6 +48,14 @@ class AbilityEffects : public RunTest {
 
   std::optional<EventRecorder<DropTextEvent>> numbers;
 };
+
+TEST_F(AbilityEffects, NumbersOfOneMomentDoNotCoverEachOther) {
+  for (int hit = 0; hit < 2; ++hit) Scripts::PubSubManager::Publish(DropTextEvent{Hero().Owner(), TextType::Heal, 5});
+  RunFrames(5);
+  const auto shown = engine::Scene::Root().GetAllInChildren<Scripts::DroppedText>();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_GT(shown[0]->Owner().Position().y, shown[1]->Owner().Position().y + 0.5f);
+}
 
 TEST_F(AbilityEffects, StatAbilitiesChangeTheirNumberAlsoWhileTimeStandsStill) {
   const float maximum = Health().HealthMaxValue();

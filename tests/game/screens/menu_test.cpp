@@ -2,6 +2,7 @@
 #include "game/screens/screens_test.h"
 #include "progression/account/game_level_manager.h"
 #include "progression/energy/game_energy_manager.h"
+#include "progression/inventory/inventory_manager.h"
 #include "screens/currency/not_enough_currency_count.h"
 #include "screens/shop/global_shop_manager.h"
 #include "screens/world_screen/location_reward_panel.h"
@@ -27,6 +28,34 @@ TEST_F(MenuTest, PlayWithoutEnergyOffersARefillForGems) {
   player.Tap("Top Bar/Energy");
   player.Tap("Energy/Refill/Buy");
   EXPECT_EQ(GameEnergyManager::EnergyCount(), 20) << "too few gems";
+}
+
+TEST_F(MenuTest, TheGemPacksThatARefillLeadsToAreNotLeftUnderASheet) {
+  player.Tap("World/Location");
+  player.Tap("Top Bar/Energy");
+  player.Tap("Energy/Refill/Buy");
+  EXPECT_TRUE(player.CanTap(player.Require("Gems 1/Buy")));
+}
+
+TEST_F(MenuTest, TheUpgradeTutorialPointsAtAnItemThatCanBeUpgraded) {
+  for (const auto& [name, rarity] :
+       {std::pair{"Moon Sabre", ItemRarityType::Epic}, {"Cog Repeater", ItemRarityType::Rare}}) {
+    InventoryManager::AddItemToInventory(InventoryManager::GetWeaponSettings(name, rarity, 0));
+  }
+  GameCurrencyManager::SetCurrencyAmount(5000);
+  InventoryManager::SetScrollCount(0, 5);
+  Restart();
+  player.Tap("Equipment Tab");
+  player.Wait(0.5f);
+  const auto placeOf = [&](const char* path) {
+    return player.Require(path).Require<engine::Widget>().ScreenPosition();
+  };
+  EXPECT_LT(glm::distance(placeOf("Tutorials/Marker"), placeOf("Items/Bag Cell#2")), 1);
+
+  player.Tap("Items/Bag Cell#1");
+  player.Tap("Item Overview/Upgrade");
+  EXPECT_EQ(player.TextOf("Floating Text"), "Not enough scrolls");
+  EXPECT_FALSE(player.IsShown("Tutorials/Marker")) << "any item ends it";
 }
 
 TEST_F(MenuTest, OnlyMoreThanTheLastRoomReadsAsCleared) {

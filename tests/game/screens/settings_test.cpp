@@ -68,6 +68,15 @@ TEST_F(SettingsTest, AMailOutlivesItsPanelAndKeepsTheLastKnownCountry) {
           EndsWith("%20DE%3cbr%3eMessage%3a%20Again"), "https://example.org/privacypolicy.php"));
 }
 
+TEST_F(SettingsTest, AMailDoesNotWaitLongForALookupThatNeverAnswers) {
+  player.Tap("Settings Button");
+  server.Answer("/json", "", testing::LoopbackServer::kNeverAnswers);
+  const auto start = std::chrono::steady_clock::now();
+  SendAndClose("Hello");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<float>(engine::Http::kDefaultTimeOut));
+  EXPECT_THAT(opened, ElementsAre(EndsWith("%2f%20%3cbr%3eMessage%3a%20Hello")));
+}
+
 TEST_F(SettingsTest, ARemoteSupportAddressCountsOnlyWhenItIsPlain) {
   for (const auto& [remote, used] : {std::pair{"care+1@example.com", "care+1@example.com"},
                                      {"a@example.com?attach", "help@example.org"},

@@ -87,6 +87,11 @@ void TourMenu(Session& session, Album& album) {
     for (const char* path : stop.taps) session.TapWhenFree(path);
     album.Take(stop.name, stop.seconds);
   }
+
+  session.QuitToDevelopmentBuild();
+  Player(session).CloseAllPanels();
+  session.Tap("Debug Buttons/Tuning");
+  album.Take("Debug Settings", 0.6f);
 }
 
 }  // namespace playtest
