@@ -134,6 +134,8 @@ void UIManager::EnterMenu() {
   engine::Time::SetScale(1);
   HideAllPanels();
   ShowScreen(ScreenType::MainMenu);
+  // A page that was left open under the hidden menu counts as open only now, and would cover the world.
+  HideAllPanels();
   CheckNotificationForLocationChallenge();
   PubSubManager::Publish(ShowPanelEvent{PanelsType::Locations});
   PubSubManager::Publish<LoadCurrentLocationDataEvent>();

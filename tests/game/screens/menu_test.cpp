@@ -34,7 +34,7 @@ TEST_F(MenuTest, TheGemPacksThatARefillLeadsToAreNotLeftUnderASheet) {
   player.Tap("World/Location");
   player.Tap("Top Bar/Energy");
   player.Tap("Energy/Refill/Buy");
-  EXPECT_TRUE(player.CanTap(player.Require("Gems 1/Buy")));
+  EXPECT_TRUE(player.CanTap("Gems 1/Buy"));
 }
 
 TEST_F(MenuTest, TheUpgradeTutorialPointsAtAnItemThatCanBeUpgraded) {
@@ -56,6 +56,15 @@ TEST_F(MenuTest, TheUpgradeTutorialPointsAtAnItemThatCanBeUpgraded) {
   player.Tap("Item Overview/Upgrade");
   EXPECT_EQ(player.TextOf("Floating Text"), "Not enough scrolls");
   EXPECT_FALSE(player.IsShown("Tutorials/Marker")) << "any item ends it";
+}
+
+TEST_F(MenuTest, APageLeftOpenDuringARunDoesNotCoverTheWorldAfterIt) {
+  Play();
+  PubSubManager::Publish(ShowPanelEvent{PanelsType::Shop});
+  player.Tap("Pause Button");
+  player.Tap("Pause/Quit");
+  player.Wait(0.5f);
+  EXPECT_TRUE(player.CanTap("World/Play"));
 }
 
 TEST_F(MenuTest, OnlyMoreThanTheLastRoomReadsAsCleared) {
@@ -118,7 +127,8 @@ TEST_F(MenuTest, GemsPayACoinPriceAtTwiceTheShopsRateComparedUnroundedAndPaidRou
 }
 
 TEST_F(MenuTest, TwoLevelsAtOncePayTwiceAndUnlockTheTalents) {
-  EXPECT_FALSE(player.CanTap("Talents Tab"));
+  player.Tap("Talents Tab/Lock");
+  EXPECT_FALSE(player.IsShown("Pages/Talents"));
   const float gems = Gems();
   GameLevelManager::IncrementCurrentExperienceValue(GameLevelManager::GameLevelProgress().RequiredExperienceValue *
                                                     2.9f);
