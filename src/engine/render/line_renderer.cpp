@@ -38,6 +38,9 @@ void LineRenderer::Draw(Painter& painter, const View& view, DrawStage stage) {
       for (int i = 1; i < kinks; ++i) {
         points.push_back(Lerp(from, to, static_cast<float>(i) / kinks) + side * crackle.Range(-jitter, jitter));
       }
+    } else if (points.size() > 1) {
+      // With one point for both its stretches, a sharp corner would pinch them.
+      points.push_back(points.back());
     }
     points.push_back(to);
   }
