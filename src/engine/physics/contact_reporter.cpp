@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-auto KeyOf(const Touch& touch) { return std::tuple(touch.first.id, touch.second.id, touch.isTrigger); }
+auto KeyOf(const Meeting& meeting) { return std::tuple(meeting.first.id, meeting.second.id, meeting.isTrigger); }
 
 void Flip(std::vector<Contact>& contacts) {
   for (Contact& contact : contacts) contact.normal = -contact.normal;
@@ -18,48 +18,48 @@ void Flip(std::vector<Contact>& contacts) {
 
 }  // namespace
 
-void ContactReporter::Report(std::vector<Touch> touches) {
-  std::erase_if(previous, [this](const Touch& touch) { return IsForgotten(touch); });
+void ContactReporter::Report(std::vector<Meeting> meetings) {
+  std::erase_if(previous, [this](const Meeting& meeting) { return IsForgotten(meeting); });
   forgotten.clear();
-  for (Touch& touch : touches) {
-    if (touch.first.id < touch.second.id) continue;
-    std::swap(touch.first, touch.second);
-    Flip(touch.contacts);
+  for (Meeting& meeting : meetings) {
+    if (meeting.first.id < meeting.second.id) continue;
+    std::swap(meeting.first, meeting.second);
+    Flip(meeting.contacts);
   }
-  // A fast body can touch a collider twice in one step: where it is, and where its sweep is about to meet it.
-  std::ranges::stable_sort(touches, {}, KeyOf);
-  touches.erase(std::ranges::unique(touches, {}, KeyOf).begin(), touches.end());
+  // A fast body can meeting a collider twice in one step: where it is, and where its sweep is about to meet it.
+  std::ranges::stable_sort(meetings, {}, KeyOf);
+  meetings.erase(std::ranges::unique(meetings, {}, KeyOf).begin(), meetings.end());
 
-  const auto isAmong = [](const std::vector<Touch>& list, const Touch& touch) {
-    return std::ranges::binary_search(list, KeyOf(touch), {}, KeyOf);
+  const auto isAmong = [](const std::vector<Meeting>& list, const Meeting& meeting) {
+    return std::ranges::binary_search(list, KeyOf(meeting), {}, KeyOf);
   };
-  for (Touch& touch : previous) {
-    if (isAmong(touches, touch)) continue;
+  for (Meeting& meeting : previous) {
+    if (isAmong(meetings, meeting)) continue;
     // A body can be removed while its collider lives on.
-    touch.first.body = touch.first.collider->AttachedBody();
-    touch.second.body = touch.second.collider->AttachedBody();
-    touch.contacts.clear();
-    Tell(touch, Phase::Exit);
+    meeting.first.body = meeting.first.collider->AttachedBody();
+    meeting.second.body = meeting.second.collider->AttachedBody();
+    meeting.contacts.clear();
+    Tell(meeting, Phase::Exit);
   }
-  for (const Touch& touch : touches) Tell(touch, isAmong(previous, touch) ? Phase::Stay : Phase::Enter);
-  previous = std::move(touches);
+  for (const Meeting& meeting : meetings) Tell(meeting, isAmong(previous, meeting) ? Phase::Stay : Phase::Enter);
+  previous = std::move(meetings);
 }
 
-bool ContactReporter::IsForgotten(const Touch& touch) const {
+bool ContactReporter::IsForgotten(const Meeting& meeting) const {
   return std::ranges::any_of(forgotten,
-                             [&](std::uint64_t id) { return id == touch.first.id || id == touch.second.id; });
+                             [&](std::uint64_t id) { return id == meeting.first.id || id == meeting.second.id; });
 }
 
-void ContactReporter::Tell(const Touch& touch, Phase phase) const {
+void ContactReporter::Tell(const Meeting& meeting, Phase phase) const {
   // Checked once for the pair: both sides hear of a meeting, even if the first one's answer is to vanish.
-  if (IsForgotten(touch)) return;
-  std::vector<Contact> contacts = touch.isTrigger ? std::vector<Contact>{} : touch.contacts;
-  for (const auto& [self, other] : {std::tie(touch.first, touch.second), std::tie(touch.second, touch.first)}) {
+  if (IsForgotten(meeting)) return;
+  std::vector<Contact> contacts = meeting.isTrigger ? std::vector<Contact>{} : meeting.contacts;
+  for (const auto& [self, other] : {std::tie(meeting.first, meeting.second), std::tie(meeting.second, meeting.first)}) {
     const Collision collision{*other.collider, contacts};
     const Object& owner = self.collider->Owner();
-    Tell(owner, *other.collider, touch.isTrigger ? nullptr : &collision, phase);
+    Tell(owner, *other.collider, meeting.isTrigger ? nullptr : &collision, phase);
     if (self.body && &self.body->Owner() != &owner) {
-      Tell(self.body->Owner(), *other.collider, touch.isTrigger ? nullptr : &collision, phase);
+      Tell(self.body->Owner(), *other.collider, meeting.isTrigger ? nullptr : &collision, phase);
     }
     Flip(contacts);
   }

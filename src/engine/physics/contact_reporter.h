@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Two colliders that met in a physics step. The contacts' normals point at `first`.
-struct Touch {
+struct Meeting {
   struct Side {
     std::uint64_t id;
     Collider* collider;
@@ -21,22 +21,22 @@ struct Touch {
   std::vector<Contact> contacts;
 };
 
-/// Compares each step's touches with the last step's, and tells the components what began, lasted and ended: pair by
+/// Compares each step's meetings with the last step's, and tells the components what began, lasted and ended: pair by
 /// pair, the colliders that were enabled earliest first.
 class ContactReporter {
  public:
-  void Report(std::vector<Touch> touches);
-  /// A collider has left the world: nothing more is said of its touches, not even that they ended.
+  void Report(std::vector<Meeting> meetings);
+  /// A collider has left the world: nothing more is said of its meetings, not even that they ended.
   void Forget(std::uint64_t id) { forgotten.push_back(id); }
 
  private:
   enum class Phase { Enter, Stay, Exit };
 
-  bool IsForgotten(const Touch& touch) const;
-  void Tell(const Touch& touch, Phase phase) const;
+  bool IsForgotten(const Meeting& meeting) const;
+  void Tell(const Meeting& meeting, Phase phase) const;
   static void Tell(const Object& object, Collider& other, const Collision* collision, Phase phase);
 
-  std::vector<Touch> previous;
+  std::vector<Meeting> previous;
   std::vector<std::uint64_t> forgotten;
 };
 

@@ -243,13 +243,13 @@ void PhysicsWorld::Step() {
     if (stride != Vec3{}) body->Owner().SetPosition(body->Owner().Position() + stride * body->Freedom());
   }
   syncedFrame = -1;
-  reporter.Report(CollectTouches());
+  reporter.Report(CollectMeetings());
 }
 
-std::vector<Touch> PhysicsWorld::CollectTouches() const {
+std::vector<Meeting> PhysicsWorld::CollectMeetings() const {
   // Solids that rest against each other hover around no distance at all.
   constexpr float kRestingGap = 0.01f;
-  std::vector<Touch> touches;
+  std::vector<Meeting> meetings;
   for (int i = 0; i < bullet->dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *bullet->dispatcher.getManifoldByIndexInternal(i);
     const Proxy& a = Proxy::Of(manifold.getBody0());
@@ -262,9 +262,9 @@ std::vector<Touch> PhysicsWorld::CollectTouches() const {
       points.push_back({FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)});
     }
     if (points.empty()) continue;
-    touches.push_back({{a.id, a.collider, a.body}, {b.id, b.collider, b.body}, isTrigger, std::move(points)});
+    meetings.push_back({{a.id, a.collider, a.body}, {b.id, b.collider, b.body}, isTrigger, std::move(points)});
   }
-  return touches;
+  return meetings;
 }
 
 void PhysicsWorld::PrepareQuery() {

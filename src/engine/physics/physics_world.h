@@ -60,7 +60,7 @@ class PhysicsWorld {
   void Withdraw(Proxy& proxy);
   void ReattachCollidersOf(Body& body);
   Mover* FindMover(const Body* body);
-  std::vector<Touch> CollectTouches() const;
+  std::vector<Meeting> CollectMeetings() const;
 
   std::vector<std::uint32_t> contacts;
   std::vector<std::unique_ptr<Proxy>> proxies;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/game_state/game_state_manager.h"
 #include "engine/assets/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
@@ -23,10 +24,12 @@ using engine::Vec2;
 constexpr std::size_t kDeedsRemembered = 30;
 constexpr int kButtonsCompared = 4;
 constexpr int kNeighbours = 3;
-constexpr int kReluctanceToQuit = 12;
+constexpr int kReluctanceToQuit = 60;
 constexpr int kLongestRestInFrames = 30;
 constexpr double kLongestTimeWithoutAButton = 60;
 constexpr float kLongestFight = 40;
+constexpr float kVideoSeconds = 4;
+constexpr Vec2 kJoystickSpot{0.5f, 0.25f};
 constexpr Key kGameKeys[] = {Key::Left,  Key::Right, Key::Up,     Key::Down,
                              Key::Space, Key::Enter, Key::Escape, Key::RightButton};
 constexpr double kClockJumpsInHours[] = {0.2, 1, 9, 25, 200, 9000, -1, -30};
@@ -72,7 +75,7 @@ void Monkey::DoSomething() {
   static constexpr Habit kHabits[] = {
       {560, &Monkey::TapButton}, {60, &Monkey::TapNeighbours}, {80, &Monkey::TapAnywhere}, {70, &Monkey::Drag},
       {60, &Monkey::Scroll},     {70, &Monkey::UseKey},        {20, &Monkey::LookAway},    {10, &Monkey::Stutter},
-      {10, &Monkey::MoveClock},  {4, &Monkey::Restart},        {56, &Monkey::Fight}};
+      {10, &Monkey::MoveClock},  {4, &Monkey::Restart},        {56, &Monkey::Fight},       {25, &Monkey::Dawdle}};
   int total = 0;
   for (const Habit& habit : kHabits) total += habit.weight;
   int draw = chance.Range(0, total);
@@ -216,13 +219,32 @@ void Monkey::Restart() {
   }
 }
 
+void Monkey::Dawdle() {
+  Note("dawdle");
+  if (Driver::IsShown("Video")) return session.Wait(kVideoSeconds);
+  const double end = Time::RealSinceStart() + kLongestFight;
+  while (Scripts::GameStateManager::CurrentState() == Scripts::GameState::Game && Time::Scale() > 0 &&
+         Time::RealSinceStart() < end) {
+    session.Press(engine::Graphics::CanvasSize() * kJoystickSpot);
+    session.Drag(AnyPoint(), 0);
+    session.Wait(1);
+    session.Release();
+  }
+  sawButtonAt = Time::RealSinceStart();
+}
+
 void Monkey::Fight() {
   if (Player::IsInMenu() || Driver::IsShown("Video")) return;
   Note("fight");
   const double end = Time::RealSinceStart() + chance.Range(0.0f, kLongestFight);
-  const bool answersPanels = OneIn(2);
-  Player player(session);
-  player.PlayUntil([&] { return Time::RealSinceStart() >= end || (!answersPanels && player.GetPanels().Open()); });
+  Player player(session, OneIn(2));
+  // The rarer panels are left to the monkey.
+  const bool choosesAbilities = !OneIn(4);
+  player.PlayUntil([&] {
+    const Scripts::UIPanel* panel = player.GetPanels().Open();
+    if (panel) return !choosesAbilities || panel->PanelType() != Scripts::PanelsType::ChoseAbilityLevelUp;
+    return Time::RealSinceStart() >= end;
+  });
   sawButtonAt = Time::RealSinceStart();
 }
 

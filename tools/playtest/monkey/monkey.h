@@ -52,6 +52,8 @@ class Monkey {
   void MoveClock();
   void Restart();
   void Fight();
+  /// Walks without shooting, which is how the hero comes to fall; sits through a video.
+  void Dawdle();
 
   Session& session;
   engine::RandomSource chance;
