@@ -10,6 +10,7 @@ TEST(TourLongRun, ReachesEveryPanelWithoutAnError) {
   const testing::TemporaryFolder folder;
   Session session({.dataFolder = folder.Path(), .draws = false});
   Album album(session, folder.Path());
+  TourMonsters(session, album);
   TourRuns(session, album);
   TourMenu(session, album);
   session.CheckNoErrors();

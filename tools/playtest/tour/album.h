@@ -22,6 +22,8 @@ class Album {
   std::set<std::string> names;
 };
 
+/// Takes one picture of the whole monster list. It uses up the open launch, and leaves the next one open.
+void TourMonsters(Session& session, Album& album);
 /// Plays the first launch, a lost run, a resumed and won run, and a fight and a boss in each location.
 void TourRuns(Session& session, Album& album);
 /// Taps its way to every page and panel of the menu.

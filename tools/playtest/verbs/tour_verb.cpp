@@ -10,6 +10,7 @@ Verb TourVerb() {
           .draws = true,
           .run = [](Session& session, const Verb::Given& given) {
             Album album(session, given.at("--out"));
+            TourMonsters(session, album);
             TourRuns(session, album);
             TourMenu(session, album);
           }};
