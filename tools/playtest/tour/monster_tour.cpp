@@ -8,7 +8,7 @@
 namespace playtest {
 namespace {
 
-constexpr float kCell = 2.4f;
+constexpr float kCell = 2.6f;
 constexpr float kYaw = 165;
 /// So that a boss fits its cell.
 constexpr float kBossScale = 0.55f;
@@ -16,6 +16,8 @@ constexpr float kBossScale = 0.55f;
 void ShowFigure(const engine::Object& monster, engine::Vec3 position) {
   const engine::Object& model = monster.GetInChildren<engine::Model>(engine::Inactive::Include)->Owner();
   engine::Object& figure = engine::Instantiate(model, position, engine::FromYaw(kYaw));
+  // What hangs on a model belongs to its attacks, which are not there to switch it off.
+  for (const auto& child : figure.Children()) child->SetActive(false);
   if (monster.HasTag(Scripts::Tags::EnemyBoss)) figure.SetLocalScale(figure.LocalScale() * kBossScale);
 }
 
