@@ -10,6 +10,7 @@
 #include "core/events/pub_sub_manager.h"
 #include "core/game_state/game_state_manager.h"
 #include "core/ui/panel_events.h"
+#include "engine/math/numbers.h"
 #include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
@@ -73,6 +74,11 @@ void PlayToRoom(Session& session, const Words& line) {
 void ExpectText(Session& session, const Words& line) {
   const std::string text = session.TextOf(line.At(0));
   if (text != line.At(1)) throw Failure(fmt::format("it reads \"{}\"", text));
+}
+
+void ExpectCount(Session& session, const Words& line) {
+  const std::string text = session.TextOf(line.At(0));
+  if (engine::ParseInt(text).value_or(0) <= 0) throw Failure(fmt::format("it reads \"{}\"", text));
 }
 
 void ExpectHidden(Session& session, const Words& line) {
@@ -140,6 +146,7 @@ constexpr Command kCommands[] = {
     {"expect", [](Session& s, const Words& line) { s.Require(line.At(0)); }},
     {"expect-hidden", ExpectHidden},
     {"expect-text", ExpectText},
+    {"expect-count", ExpectCount},
     {"expect-stored", ExpectStored},
     {"expect-error", [](Session& s, const Words& line) { s.ExpectError(line.At(0)); }},
     {"screenshot", [](Session& s, const Words& line) { s.Screenshot(line.At(0)); }},
