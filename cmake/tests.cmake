@@ -19,4 +19,5 @@ add_test(NAME Window.PlaysUnderAVirtualXServer COMMAND ${PROJECT_SOURCE_DIR}/tes
 
 find_sources(sources bench)
 add_program(benchmarks ${sources})
+add_dependencies(benchmarks hollow-spire)
 target_link_libraries(benchmarks PRIVATE playtest_driver test_support benchmark::benchmark_main)

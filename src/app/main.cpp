@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include "app/game_setup.h"
 #include "device/address_opener.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+/// With all that they refer to, these are most of what a launch reads.
+constexpr const char* kHeaviestContent[] = {"Game", "UI/Layouts/Wide", "MonsterSpawnSetting/MonsterSpawnSetting"};
 
 std::string UsualDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -24,15 +27,24 @@ std::string UsualDataFolder() {
   return fmt::format("{}/.local/share/hollow-spire", home);
 }
 
+std::unique_ptr<engine::Application> OpenGame(const std::string& dataFolder) {
+  auto application =
+      std::make_unique<engine::Application>(Scripts::GameSetup(dataFolder.empty() ? UsualDataFolder() : dataFolder));
+  for (const char* path : kHeaviestContent) engine::Assets::FindAny(path);
+  return application;
+}
+
 void Play(const engine::DisplayOptions& options, const std::string& dataFolder) {
+  // Starting the GL driver takes as long as reading the content, and touches nothing of the application's.
+  auto opening = std::async(std::launch::async, OpenGame, dataFolder);
   engine::Display display(options);
-  engine::Application application(Scripts::GameSetup(dataFolder.empty() ? UsualDataFolder() : dataFolder));
+  const auto application = opening.get();
   display.Attach();
   display.SetIcon(engine::Assets::Load<engine::Sprite>("Icons/hollow_spire"));
   engine::State<engine::Speaker>().Open();
   device::AddressOpener::UseDesktop();
-  application.Start();
-  engine::RunInWindow(application, display);
+  application->Start();
+  engine::RunInWindow(*application, display);
 }
 
 int Fail(const std::exception& failure, int status) {

@@ -1,6 +1,8 @@
 #include "core/ui/ui_loader.h"
 
+#include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
+#include "engine/assets/template.h"
 #include "engine/render/graphics.h"
 
 namespace Palvanteer {
@@ -15,7 +17,8 @@ void UILoader::Describe(engine::Fields& fields) {
 
 void UILoader::OnCreate() {
   const engine::Vec2 screen = engine::Graphics::CanvasSize();
-  engine::Instantiate(screen.y / screen.x > kSquareLimit ? *wideUi : *squareUi).SetActive(true);
+  const std::string& layout = screen.y / screen.x > kSquareLimit ? wideUi : squareUi;
+  engine::Instantiate(engine::Assets::Load<engine::Template>(layout)).SetActive(true);
 }
 
 }  // namespace Palvanteer

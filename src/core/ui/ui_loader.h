@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/assets/template.h"
+#include <string>
+
+#include "engine/scene/component.h"
 
 namespace Palvanteer {
 
@@ -12,8 +14,9 @@ class UILoader : public engine::Component {
  private:
   void OnCreate() override;
 
-  engine::Ref<engine::Template> wideUi;
-  engine::Ref<engine::Template> squareUi;
+  // Paths, since a layout is large and only one is ever needed.
+  std::string wideUi;
+  std::string squareUi;
 };
 
 }  // namespace Palvanteer

@@ -126,6 +126,10 @@ Asset* Catalogue::Load(std::string_view path) {
   return file.asset;
 }
 
+void Catalogue::ForgetDocuments() {
+  for (auto& [path, file] : files) file.document.reset();
+}
+
 Node Catalogue::Expand(const Node& node, bool isTemplate) {
   Node result(Node::Kind::Map);
   bool isFirstBase = true;

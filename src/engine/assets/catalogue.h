@@ -23,6 +23,8 @@ class Catalogue {
   std::unique_ptr<Asset> CreateBlank(std::string_view path);
   /// Null when there is no such file.
   Asset* Load(std::string_view path);
+  /// Frees the parsed documents, which are many times the size of their files. They are read again when needed.
+  void ForgetDocuments();
 
  private:
   struct File {

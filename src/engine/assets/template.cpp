@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 
 #include "engine/assets/fields.h"
 #include "engine/assets/type_registry.h"
@@ -17,35 +18,46 @@ namespace engine {
 class TemplateBuilder {
  public:
   /// `node` must outlive `ReadFields`.
-  void Build(Object& object, Node& node) {
-    Node* parameters = node.Find("with");
-    if (parameters) scopes.push_back(&Substitute(*parameters));
-    Reorder(node, "order", "components");
-    Reorder(node, "childOrder", "children");
-    for (Node& entry : node.Children()) {
-      if (entry.Key() != "children" && entry.Key() != "with") ReadEntry(object, Substitute(entry));
-    }
-    if (Node* children = node.Find("children")) {
-      for (Node& child : children->Children()) Build(object.Adopt(std::make_unique<Object>(child.Key())), child);
-    }
-    if (parameters) scopes.pop_back();
-  }
+  void Build(Object& object, const Node& node) { Build(object, node, nullptr); }
 
   void ReadFields() const {
-    for (const auto& [component, node] : unread) {
-      if (const Node* enabled = node->Find("enabled")) component->SetEnabled(As<bool>(*enabled));
-      node->Erase("enabled");
-      ReadRecord(*component, *node, {.object = &component->Owner()});
+    for (const auto& [component, written, scope] : unread) {
+      Node node = Substituted(*written, scope);
+      if (const Node* enabled = node.Find("enabled")) component->SetEnabled(As<bool>(*enabled));
+      node.Erase("enabled");
+      ReadRecord(*component, node, {.object = &component->Owner()});
     }
   }
 
  private:
-  void ReadEntry(Object& object, Node& entry) {
+  /// The `with` of an object, inside those of its ancestors.
+  struct Scope {
+    Node parameters;
+    const Scope* outer;
+  };
+
+  struct Unread {
+    Component* component;
+    const Node* node;
+    const Scope* scope;
+  };
+
+  void Build(Object& object, const Node& node, const Scope* scope) {
+    if (const Node* parameters = node.Find("with"))
+      scope = &scopes.emplace_back(Substituted(*parameters, scope), scope);
+    for (const Node& entry : node.Entries()) {
+      const std::string& key = entry.Key();
+      if (key != "children" && key != "components" && key != "with") ReadEntry(object, Substituted(entry, scope));
+    }
+    for (const Node* component : Ordered(node, "components", "order")) AddComponent(object, *component, scope);
+    for (const Node* child : Ordered(node, "children", "childOrder")) {
+      Build(object.Adopt(std::make_unique<Object>(child->Key())), *child, scope);
+    }
+  }
+
+  static void ReadEntry(Object& object, const Node& entry) {
     const std::string& key = entry.Key();
-    if (key == "components") {
-      entry.Entries();
-      for (Node& component : entry.Children()) AddComponent(object, component);
-    } else if (key == "name") {
+    if (key == "name") {
       object.SetName(entry.Text());
     } else if (key == "tag") {
       object.SetTag(entry.Text());
@@ -64,52 +76,56 @@ class TemplateBuilder {
     }
   }
 
-  void AddComponent(Object& object, Node& node) {
+  void AddComponent(Object& object, const Node& node, const Scope* scope) {
     const std::string& key = node.Key();
     const std::size_t slash = key.find('/');
     const ComponentType* type = State<TypeRegistry>().FindComponentType(std::string_view(key).substr(0, slash));
     if (!type) node.Fail("unknown component");
-    unread.emplace_back(&object.Add(*type, slash == key.npos ? "" : key.substr(slash + 1)), &node);
+    unread.emplace_back(&object.Add(*type, slash == key.npos ? "" : key.substr(slash + 1)), &node, scope);
+  }
+
+  static Node Substituted(Node node, const Scope* scope) {
+    Substitute(node, scope);
+    return node;
   }
 
   /// Replaces each `$name` below `node` by the nearest `with` entry of that name.
-  Node& Substitute(Node& node) const {
-    for (Node& child : node.Children()) Substitute(child);
-    if (node.GetKind() != Node::Kind::Plain) return node;
+  static void Substitute(Node& node, const Scope* scope) {
+    for (Node& child : node.Children()) Substitute(child, scope);
+    if (node.GetKind() != Node::Kind::Plain) return;
     const std::string_view text = node.Text();
-    if (text.size() < 2 || text[0] != '$' || !std::isalpha(static_cast<unsigned char>(text[1]))) return node;
-    for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
-      if (const Node* value = (*scope)->Find(text.substr(1))) {
-        node.Become(*value);
-        return node;
-      }
+    if (text.size() < 2 || text[0] != '$' || !std::isalpha(static_cast<unsigned char>(text[1]))) return;
+    for (; scope; scope = scope->outer) {
+      if (const Node* value = scope->parameters.Find(text.substr(1))) return node.Become(*value);
     }
     node.Fail(fmt::format("no 'with' gives {}", text));
   }
 
-  /// Moves the entries that `orderKey` lists to the front of the map `mapKey`.
-  static void Reorder(Node& node, std::string_view orderKey, std::string_view mapKey) {
+  /// The entries of the map `mapKey`, with those that `orderKey` lists in front.
+  static std::vector<const Node*> Ordered(const Node& node, std::string_view mapKey, std::string_view orderKey) {
+    std::vector<const Node*> entries;
     const Node* order = node.Find(orderKey);
-    if (!order) return;
-    node.Require(mapKey);
-    std::vector<Node>& entries = node.Find(mapKey)->Children();
+    const Node* map = order ? &node.Require(mapKey) : node.Find(mapKey);
+    if (!map) return entries;
+    for (const Node& entry : map->Entries()) entries.push_back(&entry);
+    if (!order) return entries;
     auto front = entries.begin();
     for (const Node& name : order->Items()) {
       const auto entry = std::ranges::find(front, entries.end(), name.Text(), &Node::Key);
       if (entry == entries.end()) name.Fail(fmt::format("'{}' is not among the {}", name.Text(), mapKey));
       std::rotate(front++, entry, entry + 1);
     }
+    return entries;
   }
 
-  std::vector<const Node*> scopes;
-  std::vector<std::pair<Component*, Node*>> unread;
+  std::deque<Scope> scopes;
+  std::vector<Unread> unread;
 };
 
 void Template::Read(const Node& node) {
-  Node document = node;
   root = std::make_unique<Object>(std::string(FileName()));
   TemplateBuilder builder;
-  builder.Build(*root, document);
+  builder.Build(*root, node);
   builder.ReadFields();
 }
 

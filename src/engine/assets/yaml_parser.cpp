@@ -68,6 +68,7 @@ class YamlParser {
       anchor = TextOf(event.data.mapping_start.anchor);
       ParseMap(node);
     }
+    node.children.shrink_to_fit();
     if (!anchor.empty()) anchors[anchor] = node;
     return node;
   }

@@ -56,6 +56,7 @@ Mesh MeshBuilder::Build(const ModelAsset& model, const MeshOptions& options) {
   MeshBuilder builder(model, options);
   builder.AddModel(model, {.frame = options.placement, .palette = &options.palette});
   MeasureBounds(builder.mesh);
+  builder.mesh.vertices.shrink_to_fit();
   return std::move(builder.mesh);
 }
 

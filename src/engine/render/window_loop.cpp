@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,7 @@ void RunInWindow(Application& application, Display& display) {
   while (HandleEvents(application, display)) {
     Graphics::KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     application.RunFrame(std::chrono::duration<float>(due - previous).count());
+    if (Time::Frame() == 1) Log::Info("{}", kFirstPictureNotice);
     // Frames are measured by when they were due, not by when the sleep happened to end, so that motion is even.
     previous = due;
     due = std::max(due + FrameLength(), SteadyClock::now());

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
 #include "engine/assets/type_registry.h"
 #include "engine/engine_types.h"
 #include "engine/input/input.h"
@@ -49,6 +50,7 @@ Application& Application::Current() { return *State<Application*>(); }
 void Application::Start() {
   for (const auto hook : setup.startUpHooks) hook();
   if (!setup.scene.empty()) Scene::Load(setup.scene);
+  State<Catalogue>().ForgetDocuments();
 }
 
 void Application::RunFrame(float realSeconds) {

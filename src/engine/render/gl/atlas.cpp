@@ -33,7 +33,7 @@ void UploadPicture(GLuint texture, glm::ivec2 at, const Picture& picture) {
 
 TextureRegion Atlas::Add(const Picture& picture) {
   const glm::ivec2 size(picture.width, picture.height);
-  if (std::max(size.x, size.y) > kLargestShared) {
+  if (IsLarge(size)) {
     const GLuint texture = AddTexture(size);
     UploadPicture(texture, {0, 0}, picture);
     return {texture, {0, 1}, {1, 0}};
@@ -44,6 +44,13 @@ TextureRegion Atlas::Add(const Picture& picture) {
   shelf.next.x += size.x + 2;
   const float page = kPageSize;
   return {shelf.texture, (corner + glm::vec2(0, size.y)) / page, (corner + glm::vec2(size.x, 0)) / page};
+}
+
+bool Atlas::IsLarge(glm::ivec2 size) { return std::max(size.x, size.y) > kLargestShared; }
+
+void Atlas::Remove(const TextureRegion& region, std::size_t pictureBytes) {
+  std::erase_if(textures, [&](const GlTexture& texture) { return *texture == region.texture; });
+  bytes -= pictureBytes;
 }
 
 GLuint Atlas::AddTexture(glm::ivec2 size) {

@@ -24,6 +24,10 @@ class Atlas {
  public:
   /// The picture's colours are premultiplied by its alpha.
   TextureRegion Add(const Picture& picture);
+  /// Whether a picture of that size gets a texture to itself.
+  static bool IsLarge(glm::ivec2 size);
+  /// Frees the texture of a large picture.
+  void Remove(const TextureRegion& region, std::size_t pictureBytes);
   std::size_t Bytes() const { return bytes; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/gl/figure_patches.h"
 #include "engine/render/gl/scenery_cache.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ class CameraPass {
   const RenderTarget& Draw(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize, bool smooth);
 
  private:
+  /// Takes the patches of the target that have figures through the multisampled one.
+  void DrawSmoothFigures(DrawKit& kit, const Sight& sight);
+
+  FigurePatches figurePatches;
   SceneryCache scenery;
   std::optional<RenderTarget> target;
   std::optional<MultisampleTarget> samples;

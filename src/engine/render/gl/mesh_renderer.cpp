@@ -11,8 +11,6 @@ namespace {
 
 constexpr Vec3 kTowardsSun{-0.549f, 0.798f, -0.249f};
 constexpr float kOutlineWidth = 0.034f;
-/// In canvas units. Seen from close by, as in a menu, the full width would swallow the details.
-constexpr float kWidestOutline = 5.5f;
 
 /// Its columns are the rows of the matrix from the world to the camera's space.
 glm::mat3x4 WorldToCamera(const View& view) {

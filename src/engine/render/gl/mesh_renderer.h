@@ -14,6 +14,9 @@ namespace engine {
 /// known by its address from then on.
 class MeshRenderer {
  public:
+  /// In canvas units. Seen from close by, as in a menu, the full width would swallow the details.
+  static constexpr float kWidestOutline = 5.5f;
+
   MeshRenderer();
 
   /// Banded light, rim, gloss and an ink outline. The light is fixed to the camera.

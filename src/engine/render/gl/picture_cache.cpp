@@ -15,6 +15,8 @@ namespace {
 /// Far more than one frame can need, in pictures the size of the screen and for a small screen in bytes.
 constexpr std::size_t kBudgetScreens = 16;
 constexpr std::size_t kLeastBudget = 32 << 20;
+/// The share of that for the pictures with a texture to themselves, as far as they are not in use.
+constexpr std::size_t kLargeScreens = 4;
 constexpr float kLongestSide = 4096;
 /// A sprite that is stretched further than this is a soft one, and gains nothing from more pixels.
 constexpr float kLargestMagnification = 5;
@@ -62,14 +64,18 @@ PictureCache::SpriteRaster PictureCache::Get(const Sprite& sprite, float scale, 
 
   std::vector<SpriteRaster>& rasters = sprites[&sprite];
   const bool doubled = longest * scale <= kLargestDoubled;
-  for (const SpriteRaster& raster : rasters) {
-    if (raster.scale >= scale * (doubled ? 1.3f : kCoarsest) && raster.scale <= scale * kFinest) return raster;
+  for (SpriteRaster& raster : rasters) {
+    if (raster.scale < scale * (doubled ? 1.3f : kCoarsest) || raster.scale > scale * kFinest) continue;
+    raster.lastFrame = frame;
+    return raster;
   }
 
   const float step = std::round(std::log2(scale / usualScale) * kSpriteSizesPerOctave + 0.1f);
   const float chosen = usualScale * std::exp2(step / kSpriteSizesPerOctave) * (doubled ? 2 : 1);
   const Picture picture = Rasterise(sprite, glm::max(glm::ivec2(glm::round(sprite.Size() * chosen)), 1));
-  return rasters.emplace_back(SpriteRaster{atlas.Add(picture), chosen, IsOpaque(picture)});
+  const std::size_t ownBytes = Atlas::IsLarge({picture.width, picture.height}) ? picture.pixels.size() : 0;
+  largeBytes += ownBytes;
+  return rasters.emplace_back(SpriteRaster{atlas.Add(picture), chosen, IsOpaque(picture), ownBytes, frame});
 }
 
 const PictureCache::Glyph& PictureCache::Get(const Font& font, char32_t character, float pixelSize, float outline) {
@@ -87,6 +93,25 @@ const PictureCache::Glyph& PictureCache::Get(const Font& font, char32_t characte
     entry->second = {atlas.Add(drawn.picture), {bottomLeft / size, topRight / size}};
   }
   return entry->second;
+}
+
+void PictureCache::Trim(glm::ivec2 screenPixels) {
+  int oldest = frame++;
+  if (largeBytes <= kLargeScreens * screenPixels.x * screenPixels.y * Picture::kChannels) return;
+  std::vector<SpriteRaster>* holder = nullptr;
+  std::vector<SpriteRaster>::iterator stalest;
+  for (auto& [sprite, rasters] : sprites) {
+    for (auto raster = rasters.begin(); raster != rasters.end(); ++raster) {
+      if (raster->ownBytes == 0 || raster->lastFrame >= oldest) continue;
+      oldest = raster->lastFrame;
+      holder = &rasters;
+      stalest = raster;
+    }
+  }
+  if (!holder) return;
+  atlas.Remove(stalest->region, stalest->ownBytes);
+  largeBytes -= stalest->ownBytes;
+  holder->erase(stalest);
 }
 
 bool PictureCache::IsFull(glm::ivec2 screenPixels) const {

@@ -18,6 +18,9 @@ class PictureCache {
     /// Pixels to a unit of the sprite.
     float scale = 1;
     bool opaque = false;
+    /// Zero for one that shares its texture.
+    std::size_t ownBytes = 0;
+    int lastFrame = 0;
   };
 
   struct Glyph {
@@ -37,10 +40,14 @@ class PictureCache {
   /// White, and fading out at its top and bottom edges.
   const TextureRegion& Band() const { return band; }
 
+  /// Frees the large picture that has gone unused for longest, if there are too many. Call it once a frame.
+  void Trim(glm::ivec2 screenPixels);
   /// Whether it has grown enough to be worth starting afresh.
   bool IsFull(glm::ivec2 screenPixels) const;
 
  private:
+  int frame = 0;
+  std::size_t largeBytes = 0;
   Atlas atlas;
   TextureRegion solid;
   TextureRegion band;

@@ -53,10 +53,10 @@ MultisampleTarget::MultisampleTarget(glm::ivec2 size) : size(size) {
 
 void MultisampleTarget::Bind() const { BindWhole(*framebuffer, size); }
 
-void MultisampleTarget::ResolveInto(const RenderTarget& target) const {
+void MultisampleTarget::ResolveInto(const RenderTarget& target, glm::ivec2 begin, glm::ivec2 end) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, *framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(begin.x, begin.y, end.x, end.y, begin.x, begin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace engine

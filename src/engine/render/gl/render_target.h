@@ -38,8 +38,8 @@ class MultisampleTarget {
   explicit MultisampleTarget(glm::ivec2 size);
 
   void Bind() const;
-  /// Averages the samples into a target of the same size.
-  void ResolveInto(const RenderTarget& target) const;
+  /// Averages the samples of a rectangle into the same place of a target.
+  void ResolveInto(const RenderTarget& target, glm::ivec2 begin, glm::ivec2 end) const;
 
  private:
   glm::ivec2 size;

@@ -23,6 +23,7 @@ View SnappedToPixels(View view, glm::ivec2 pixelSize) {
 }  // namespace
 
 bool Renderer::Draw(const Viewport& viewport, bool withInterface) {
+  kit.pictures.Trim(viewport.size);
   if (kit.pictures.IsFull(viewport.size)) {
     kit.pictures = PictureCache();
     Invalidate();

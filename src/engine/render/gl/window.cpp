@@ -1,5 +1,6 @@
 #include "engine/render/gl/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -60,7 +61,8 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window(const DisplayOptions& options)
     : video(options.offscreen),
       window(Open(options), SDL_DestroyWindow),
-      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
+      isOffscreen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
   if (!context) Fail("cannot start OpenGL ES 3.0");
   SDL_GL_SetSwapInterval(0);
 }
@@ -86,6 +88,10 @@ void Window::SetIcon(Picture icon) {
   SDL_FreeSurface(surface);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window.get()); }
+void Window::Present() {
+  SDL_GL_SwapWindow(window.get());
+  // Nothing else waits for a picture that nobody sees, and its frame would seem to cost nothing.
+  if (isOffscreen) glFinish();
+}
 
 }  // namespace engine

@@ -35,6 +35,7 @@ class Window {
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
+  bool isOffscreen;
 };
 
 }  // namespace engine
