@@ -15,7 +15,8 @@ constexpr int kRuns = 20;
 constexpr int kRoomsOfAShortRun = 10;
 /// Often enough to meet nearly every picture and mesh.
 constexpr int kFramesPerDrawn = 60;
-constexpr int kFramesPerDrawnInManyRuns = 600;
+/// Fewer will do after the second run, by when real play too has filled the caches.
+constexpr int kFramesPerDrawnLater = 600;
 
 /// A figure of this process from the kernel, such as "VmRSS:".
 double Mebibytes(std::string_view name) {
@@ -32,8 +33,8 @@ void ForgetPeak() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void DrawEvery(int frames, playtest::Session& session) {
-  engine::Application::Current().drawing.Add([frames, &session] {
+void DrawEvery(const int& frames, playtest::Session& session) {
+  engine::Application::Current().drawing.Add([&frames, &session] {
     if (engine::Time::Frame() % frames == 0) session.Draw();
   });
 }
@@ -67,13 +68,15 @@ void MemoryOfManyRuns(benchmark::State& state) {
   bench::Veteran game;
   ForgetPeak();
   playtest::Player player(game.session);
-  DrawEvery(kFramesPerDrawnInManyRuns, game.session);
+  int framesPerDrawn = kFramesPerDrawn / 2;
+  DrawEvery(framesPerDrawn, game.session);
   std::vector<double> after;
   for ([[maybe_unused]] auto round : state) {
     Scripts::GameEnergyManager::RestoreEnergy();
     Scripts::LocationManager::ChangeLocation(0);
     PlayShortRun(game.session, player);
     after.push_back(Mebibytes("VmRSS:"));
+    if (after.size() == 2) framesPerDrawn = kFramesPerDrawnLater;
   }
   state.counters["run_2_MiB"] = after[1];
   state.counters["run_20_MiB"] = after.back();

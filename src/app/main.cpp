@@ -6,6 +6,7 @@
 #include <future>
 
 #include "app/game_setup.h"
+#include "core/upgrades/upgrade_settings.h"
 #include "device/address_opener.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
@@ -31,6 +32,8 @@ std::unique_ptr<engine::Application> OpenGame(const std::string& dataFolder) {
   auto application =
       std::make_unique<engine::Application>(Scripts::GameSetup(dataFolder.empty() ? UsualDataFolder() : dataFolder));
   for (const char* path : kHeaviestContent) engine::Assets::FindAny(path);
+  // The search for these parses every other file.
+  engine::Assets::LoadAll<Palvanteer::UpgradeSettings>("");
   return application;
 }
 

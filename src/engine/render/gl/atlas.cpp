@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kLargestShared = 400;
+constexpr int kLargestShared = 192;
 constexpr int kShelfStep = 16;
 
 /// Repeats the outermost pixels once all round, so that filtering never reaches a neighbour.

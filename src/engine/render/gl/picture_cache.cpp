@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kBudgetScreens = 16;
 constexpr std::size_t kLeastBudget = 32 << 20;
 /// The share of that for the pictures with a texture to themselves, as far as they are not in use.
-constexpr std::size_t kLargeScreens = 4;
+constexpr std::size_t kLargeScreens = 5;
 constexpr float kLongestSide = 4096;
 /// A sprite that is stretched further than this is a soft one, and gains nothing from more pixels.
 constexpr float kLargestMagnification = 5;
@@ -96,8 +96,12 @@ const PictureCache::Glyph& PictureCache::Get(const Font& font, char32_t characte
 }
 
 void PictureCache::Trim(glm::ivec2 screenPixels) {
-  int oldest = frame++;
-  if (largeBytes <= kLargeScreens * screenPixels.x * screenPixels.y * Picture::kChannels) return;
+  while (largeBytes > kLargeScreens * screenPixels.x * screenPixels.y * Picture::kChannels && DropStalest()) continue;
+  ++frame;
+}
+
+bool PictureCache::DropStalest() {
+  int oldest = frame;
   std::vector<SpriteRaster>* holder = nullptr;
   std::vector<SpriteRaster>::iterator stalest;
   for (auto& [sprite, rasters] : sprites) {
@@ -108,10 +112,11 @@ void PictureCache::Trim(glm::ivec2 screenPixels) {
       stalest = raster;
     }
   }
-  if (!holder) return;
+  if (!holder) return false;
   atlas.Remove(stalest->region, stalest->ownBytes);
   largeBytes -= stalest->ownBytes;
   holder->erase(stalest);
+  return true;
 }
 
 bool PictureCache::IsFull(glm::ivec2 screenPixels) const {

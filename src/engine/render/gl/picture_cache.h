@@ -40,12 +40,15 @@ class PictureCache {
   /// White, and fading out at its top and bottom edges.
   const TextureRegion& Band() const { return band; }
 
-  /// Frees the large picture that has gone unused for longest, if there are too many. Call it once a frame.
+  /// Frees the large pictures that have gone unused for longest, while there are too many. Call it once a frame.
   void Trim(glm::ivec2 screenPixels);
   /// Whether it has grown enough to be worth starting afresh.
   bool IsFull(glm::ivec2 screenPixels) const;
 
  private:
+  /// False if every large picture is in use.
+  bool DropStalest();
+
   int frame = 0;
   std::size_t largeBytes = 0;
   Atlas atlas;

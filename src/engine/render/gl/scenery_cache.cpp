@@ -13,7 +13,7 @@ constexpr int kBandsToAView = 4;
 /// The bands are wider than the view by this share of its width on each side, which leaves room for a shake.
 constexpr int kMarginDivisor = 24;
 /// Bands further than this from the view are dropped.
-constexpr int kBandsKept = 4;
+constexpr int kBandsKept = 2;
 constexpr int kSupersampling = 2;
 
 template <typename... Values>
