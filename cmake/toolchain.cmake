@@ -45,5 +45,8 @@ endfunction()
 
 function(add_program name)
   add_executable(${name} ${ARGN})
+  if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize=address")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools/sanitizer/driver_leaks.cpp)
+  endif()
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()

@@ -26,7 +26,7 @@ void ContactReporter::Report(std::vector<Meeting> meetings) {
     std::swap(meeting.first, meeting.second);
     Flip(meeting.contacts);
   }
-  // A fast body can meeting a collider twice in one step: where it is, and where its sweep is about to meet it.
+  // A fast body can touch a collider twice in one step: where it is, and where its sweep is about to meet it.
   std::ranges::stable_sort(meetings, {}, KeyOf);
   meetings.erase(std::ranges::unique(meetings, {}, KeyOf).begin(), meetings.end());
 
