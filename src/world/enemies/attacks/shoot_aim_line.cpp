@@ -78,7 +78,8 @@ Vec3 ShootAimLine::LineStart() const { return ObjectPosition() + engine::kUp * k
 void ShootAimLine::CastAimLine(Vec3 direction) {
   points.clear();
   for (int rays = controller->IsRicochet() ? kRicochetRays : 1; rays > 0; --rays) {
-    const auto hit = engine::Physics::Raycast(points.empty() ? LineStart() : points.back(), direction, kLineReach, collideLayers);
+    const auto hit =
+        engine::Physics::Raycast(points.empty() ? LineStart() : points.back(), direction, kLineReach, collideLayers);
     if (!hit) break;
     // A hair off the surface, or the next ray would meet it again at once.
     points.push_back(hit->point + hit->normal * 0.01f);

@@ -31,9 +31,9 @@ class EnemyBulletBehaviour : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
   virtual void SetBulletValues(const BulletValues& given) {
- values = given;
- hasValues = true;
-}
+    values = given;
+    hasValues = true;
+  }
   /// Only the first call counts.
   void DestroyBullet();
 
