@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/time/time.h"
 #include "progression/inventory/inventory_manager.h"
 

@@ -80,7 +80,8 @@ void Monkey::DoSomething() {
   for (const Habit& habit : kHabits) total += habit.weight;
   int draw = chance.Range(0, total);
   for (const Habit& habit : kHabits) {
-    if ((draw -= habit.weight) < 0) return (this->*habit.act)();
+    draw -= habit.weight;
+    if (draw < 0) return (this->*habit.act)();
   }
 }
 
