@@ -1,6 +1,6 @@
 #include "screens/settings/game_settings_manager.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "core/events/pub_sub_manager.h"
 #include "core/ui/panel_events.h"
@@ -21,6 +21,7 @@ constexpr char kRateMeTimeKey[] = "OldTimeForRateMePopupPanel";
 constexpr char kRateMeOffKey[] = "RateMePopupIsDeactivated";
 
 constexpr GraphicsPreset kPresets[] = {{"Low", "low", 0.5f}, {"Medium", "medium", 0.75f}, {"High", "high", 1}};
+static_assert(std::size(kPresets) == GameSettingsManager::kHighestPreset + 1);
 constexpr int kDefaultPreset = 1;
 
 struct GameSettingsState {
@@ -38,11 +39,15 @@ struct GameSettingsState {
 
 GameSettingsState& Self() { return engine::State<GameSettingsState>(); }
 
-int NearestPreset(int index) { return std::clamp(index, 0, int(std::size(kPresets)) - 1); }
+const GraphicsPreset* PresetAt(int index) {
+  return index >= GameSettingsManager::kLowestPreset && index <= GameSettingsManager::kHighestPreset ? &kPresets[index]
+                                                                                                     : nullptr;
+}
 
+/// An index that names no preset still goes to the renderer, which takes the nearest quality level it has.
 void ApplyPreset(int index) {
   engine::Graphics::SetQualityLevel(index);
-  engine::Graphics::SetRenderScale(kPresets[index].resolutionScale);
+  if (const GraphicsPreset* preset = PresetAt(index)) engine::Graphics::SetRenderScale(preset->resolutionScale);
 }
 
 void StampRateMe(engine::DateTime time) {
@@ -98,13 +103,13 @@ const RateMePopupSettings& GameSettingsManager::RateMePopupSettings() { return *
 
 engine::Vec2 GameSettingsManager::NativeResolution() { return Self().nativeResolution; }
 
-int GameSettingsManager::GraphicsPresetIndex() { return NearestPreset(SaveFile::Load(kPresetKey, kDefaultPreset)); }
+int GameSettingsManager::GraphicsPresetIndex() { return SaveFile::Load(kPresetKey, kDefaultPreset); }
 
-const GraphicsPreset& GameSettingsManager::CurrentGraphicsPreset() { return kPresets[GraphicsPresetIndex()]; }
+const GraphicsPreset* GameSettingsManager::CurrentGraphicsPreset() { return PresetAt(GraphicsPresetIndex()); }
 
 void GameSettingsManager::SetGraphicsPresetIndex(int index) {
-  SaveFile::Save(kPresetKey, NearestPreset(index));
-  ApplyPreset(NearestPreset(index));
+  SaveFile::Save(kPresetKey, index);
+  ApplyPreset(index);
 }
 
 void GameSettingsManager::OpenRateMePopupPanel() {

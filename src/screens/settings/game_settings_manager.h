@@ -30,9 +30,15 @@ class GameSettingsManager {
   static const Scripts::RateMePopupSettings& RateMePopupSettings();
   static engine::Vec2 NativeResolution();
 
+  /// The graphics presets, from Low to High.
+  static constexpr int kLowestPreset = 0;
+  static constexpr int kHighestPreset = 2;
+
+  /// As stored, which may name no preset.
   static int GraphicsPresetIndex();
-  static const GraphicsPreset& CurrentGraphicsPreset();
-  /// Stores and applies the nearest preset that there is.
+  /// None when the stored index names no preset.
+  static const GraphicsPreset* CurrentGraphicsPreset();
+  /// Stores and applies an index. One that names no preset sets only the quality level.
   static void SetGraphicsPresetIndex(int index);
 
   /// Asks for a rating, if it is time to.

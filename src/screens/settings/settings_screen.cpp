@@ -1,5 +1,7 @@
 #include "screens/settings/settings_screen.h"
 
+#include <algorithm>
+
 #include "core/analytics/interaction_events.h"
 #include "core/audio/audio_manager.h"
 #include "core/events/pub_sub_manager.h"
@@ -40,7 +42,8 @@ void SettingsScreen::OnCreate() {
   PubSubManager::RegisterListener<VibrationStateChangeEvent>({this, &SettingsScreen::OnVibrationStateChange}, true);
   OnAudioStateChange();
   OnVibrationStateChange();
-  graphicsPresetText->SetText(GameSettingsManager::CurrentGraphicsPreset().name);
+  if (const GraphicsPreset* preset = GameSettingsManager::CurrentGraphicsPreset())
+    graphicsPresetText->SetText(preset->name);
 }
 
 void SettingsScreen::SetPanel(const std::any& subData) {
@@ -68,10 +71,13 @@ void SettingsScreen::OnToggleVibrationButtonClick() {
 }
 
 void SettingsScreen::StepGraphics(int step) {
-  GameSettingsManager::SetGraphicsPresetIndex(GameSettingsManager::GraphicsPresetIndex() + step);
-  const GraphicsPreset& preset = GameSettingsManager::CurrentGraphicsPreset();
-  graphicsPresetText->SetText(preset.name);
-  PubSubManager::Publish(SettingsChangedEvent{.Type = "graphics_settings", .Choice = preset.nameForEvents});
+  const int stored = GameSettingsManager::GraphicsPresetIndex();
+  GameSettingsManager::SetGraphicsPresetIndex(step > 0 ? std::min(stored + 1, GameSettingsManager::kHighestPreset)
+                                                       : std::max(stored - 1, GameSettingsManager::kLowestPreset));
+  const GraphicsPreset* preset = GameSettingsManager::CurrentGraphicsPreset();
+  if (!preset) return;
+  graphicsPresetText->SetText(preset->name);
+  PubSubManager::Publish(SettingsChangedEvent{.Type = "graphics_settings", .Choice = preset->nameForEvents});
 }
 
 void SettingsScreen::OpenSupportPreviewPanel() {

@@ -2,11 +2,13 @@
 
 #include <thread>
 
+#include "core/analytics/interaction_events.h"
 #include "device/address_opener.h"
 #include "engine/net/http.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
 #include "framework/global_context.h"
+#include "game/event_recorder.h"
 #include "game/screens/screens_test.h"
 #include "screens/settings/game_settings_manager.h"
 #include "support/folder_files.h"
@@ -91,12 +93,27 @@ TEST_F(SettingsTest, ARemoteSupportAddressCountsOnlyWhenItIsPlain) {
   }
 }
 
-TEST_F(SettingsTest, AStoredPresetOutOfRangeCountsAsTheNearest) {
-  for (const auto& [stored, scale] : {std::pair{7, 1.0f}, {-3, 0.5f}}) {
-    SaveFile::Save("GraphicsSettingsPresetIndex", stored);
-    Restart();
-    EXPECT_EQ(engine::Graphics::RenderScale(), scale);
-  }
+TEST_F(SettingsTest, AStoredPresetOutOfRangeSetsOnlyTheQualityLevelUntilAStepReachesAPreset) {
+  SaveFile::Save("GraphicsSettingsPresetIndex", 7);
+  Restart();
+  EXPECT_EQ(engine::Graphics::QualityLevel(), 2);
+  EXPECT_EQ(engine::Graphics::RenderScale(), 1);
+
+  SaveFile::Save("GraphicsSettingsPresetIndex", -3);
+  Restart();
+  EXPECT_EQ(engine::Graphics::QualityLevel(), 0);
+  player.Tap("Settings Button");
+  const std::string authored = player.TextOf("Graphics/Preset");
+  const testing::EventRecorder<SettingsChangedEvent> changes;
+  player.Tap("Graphics/Up");
+  EXPECT_EQ(SaveFile::Load("GraphicsSettingsPresetIndex", 0), -2);
+  EXPECT_EQ(player.TextOf("Graphics/Preset"), authored);
+  EXPECT_EQ(engine::Graphics::RenderScale(), 1);
+  player.Tap("Graphics/Up");
+  player.Tap("Graphics/Up");
+  EXPECT_EQ(player.TextOf("Graphics/Preset"), "Low");
+  EXPECT_EQ(engine::Graphics::RenderScale(), 0.5f);
+  EXPECT_THAT(changes.Each(&SettingsChangedEvent::Choice), ElementsAre("low"));
 }
 
 TEST_F(SettingsTest, ARatingIsAskedForAfterADelayThenAfterACooldownUntilNever) {
