@@ -47,8 +47,8 @@ class Display {
   /// Draws a frame and returns it, without the bars around the canvas.
   Picture Capture(bool withInterface = true);
 
-  /// The canvas that suits the shape asked for, or else the window's first shape: that shape if it is portrait, else 9
-  /// to 16.
+  /// The canvas that suits the shape asked for a window, else the window's first shape: that shape if it is portrait,
+  /// else 9 to 16.
   Vec2 CanvasSize() const { return canvasSize; }
   /// From a pointer position in the window, y down, to canvas units, y up.
   Vec2 WindowToCanvas(Vec2 point) const;
