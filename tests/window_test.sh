@@ -22,14 +22,44 @@ refuses --nonsense --nonsense
 refuses "not a size" --size 0x0
 refuses display
 
-readonly width=360 height=640
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$folder" 3>"$folder/display" 2>"$folder/log" &
-for _ in {1..100}; do [[ -s $folder/display ]] && break || sleep 0.1; done
-export DISPLAY=:$(<"$folder/display")
+# Starts a virtual X server with a screen of WIDTHxHEIGHT and points DISPLAY at it. Its picture is $folder/Xvfb_screen0.
+start_screen() {
+  rm -f "$folder/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -fbdir "$folder" 3>"$folder/display" 2>"$folder/log" &
+  screen=$!
+  for _ in {1..100}; do [[ -s $folder/display ]] && break || sleep 0.1; done
+  export DISPLAY=:$(<"$folder/display")
+}
 
-"$program" --size ${width}x${height} --data-dir "$folder/data" >"$folder/log" 2>&1 &
-game=$!
-timeout 60 xdotool search --sync --name "Hollow Spire" >/dev/null || fail "no window"
+# Starts the game with these options, and waits for its window.
+start_game() {
+  "$program" "$@" >"$folder/log" 2>&1 &
+  game=$!
+  window=$(timeout 60 xdotool search --sync --name "Hollow Spire" | head -n 1)
+  [[ -n $window ]] || fail "no window"
+}
+
+stop_game() {
+  kill -TERM $game
+  wait $game || fail "it ended with status $?"
+  ! grep -qi error "$folder/log" || fail "it logged an error"
+}
+
+# A size larger than the desktop is made smaller in its shape, to fit with room for a title bar. With no window
+# manager the usable desktop is the whole screen.
+start_screen 1280x720
+start_game --size 1080x1920 --data-dir "$folder/fitted"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+((WIDTH <= 1280 && HEIGHT <= 720 && HEIGHT >= 600)) || fail "a window of ${WIDTH}x$HEIGHT on a screen of 1280x720"
+((WIDTH * 1920 - HEIGHT * 1080 < 1920 && HEIGHT * 1080 - WIDTH * 1920 < 1920)) ||
+  fail "a window of ${WIDTH}x$HEIGHT is not the shape of 1080x1920"
+stop_game
+kill $screen
+wait $screen
+
+readonly width=360 height=640
+start_screen ${width}x${height}
+start_game --size ${width}x${height} --data-dir "$folder/data"
 
 # The rows of the screen in which the pointer is going to be pressed, and how many of their bytes have changed.
 rows() { tail -c $((260 * width * 4)) "$folder/Xvfb_screen0" | head -c $((60 * width * 4)); }
@@ -51,7 +81,5 @@ xdotool mousemove 120 410 mousedown 1 sleep 0.2 mousemove 135 410 sleep 0.2 mous
 await has_changed || fail "pressing and dragging changed nothing"
 xdotool mouseup 1
 
-kill -TERM $game
-wait $game || fail "it ended with status $?"
-! grep -qi error "$folder/log" || fail "it logged an error"
+stop_game
 [[ -n $(ls -A "$folder/data") ]] || fail "it saved nothing"

@@ -120,9 +120,9 @@ std::string Json::Write(const Node& value) {
   return json;
 }
 
-std::string Json::WriteObject(const std::vector<std::pair<std::string, std::string>>& members) {
+std::string Json::WriteObject(const std::vector<std::pair<std::string, std::optional<std::string>>>& members) {
   Node object(Node::Kind::Map);
-  for (const auto& [name, text] : members) object.Set(name, Node(Node::Kind::Quoted, text));
+  for (const auto& [name, text] : members) object.Set(name, text ? Node(Node::Kind::Quoted, *text) : Node());
   return Write(object);
 }
 

@@ -19,8 +19,8 @@ class Json {
   /// Compact and in order, with everything outside printable ASCII escaped. Throws a `ContentError` for a number that
   /// is not finite.
   static std::string Write(const Node& value);
-  /// An object whose members are all texts.
-  static std::string WriteObject(const std::vector<std::pair<std::string, std::string>>& members);
+  /// An object whose members are texts, or null where a text is absent.
+  static std::string WriteObject(const std::vector<std::pair<std::string, std::optional<std::string>>>& members);
 };
 
 }  // namespace engine

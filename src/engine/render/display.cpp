@@ -48,7 +48,9 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
 }
 
 Display::Display(const DisplayOptions& options)
-    : window(std::make_unique<Window>(options)), canvasSize(CanvasFor(window->Size())) {}
+    : window(std::make_unique<Window>(options)),
+      // A fitted window's whole pixels hold its shape only roughly; the layout keeps the one asked for.
+      canvasSize(CanvasFor(options.size && !options.fullscreen ? Vec2(*options.size) : Vec2(window->Size()))) {}
 
 Display::~Display() = default;
 

@@ -17,7 +17,8 @@ class Window;
 
 struct DisplayOptions {
   std::string title{};
-  /// None is a portrait window fitted to the desktop.
+  /// None is a portrait window fitted to the desktop. One that the desktop cannot hold is made smaller in the same
+  /// shape, and the canvas keeps the shape asked for.
   std::optional<glm::ivec2> size{};
   bool fullscreen = false;
   /// Draws the same pixels with no window, for tools and tests.
@@ -46,7 +47,8 @@ class Display {
   /// Draws a frame and returns it, without the bars around the canvas.
   Picture Capture(bool withInterface = true);
 
-  /// The canvas that suits the window's first shape: the window's own if that is portrait, else 9 to 16.
+  /// The canvas that suits the shape asked for a window, else the window's first shape: that shape if it is portrait,
+  /// else 9 to 16.
   Vec2 CanvasSize() const { return canvasSize; }
   /// From a pointer position in the window, y down, to canvas units, y up.
   Vec2 WindowToCanvas(Vec2 point) const;

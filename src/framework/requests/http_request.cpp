@@ -25,6 +25,15 @@ std::string Sign(const HttpRequest::Parameters& parameters, const PlatformData& 
   return hash;
 }
 
+/// What goes on the wire: the fields that have a value.
+engine::Http::Form FormOf(const HttpRequest::Parameters& parameters) {
+  engine::Http::Form form;
+  for (const auto& [name, value] : parameters) {
+    if (value) form.emplace_back(name, *value);
+  }
+  return form;
+}
+
 }  // namespace
 
 void HttpRequest::Request(const std::string& api, Parameters parameters, const PlatformData& platform,
@@ -40,7 +49,8 @@ void HttpRequest::Request(const std::string& api, Parameters parameters, const P
     const bool isSuccess = response.error.empty();
     callback(isSuccess, response.body, isSuccess ? "" : fmt::format("{}:{}", response.status, response.error));
   };
-  engine::Http::Post(api, parameters, {&GlobalContext::Root(), answer}, engine::State<HttpRequestState>().timeOut);
+  engine::Http::Post(api, FormOf(parameters), {&GlobalContext::Root(), answer},
+                     engine::State<HttpRequestState>().timeOut);
 }
 
 void HttpRequest::RequestPlatform(std::string_view path, Parameters parameters, HttpResponseCallback callback) {
@@ -55,7 +65,7 @@ std::string HttpRequest::AddressOn(const std::string& server, std::string_view p
 
 std::string HttpRequest::GetFullUrl(const std::string& api, const Parameters& parameters) {
   std::string url = api + "?";
-  for (const auto& [name, value] : parameters) url += fmt::format("{}={}&", name, value);
+  for (const auto& [name, value] : parameters) url += fmt::format("{}={}&", name, value.value_or(""));
   return url;
 }
 

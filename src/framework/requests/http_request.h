@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/net/http.h"
 
@@ -11,8 +14,9 @@ struct PlatformData;
 /// Signed form posts to the publisher's services.
 class HttpRequest {
  public:
-  /// The fields, in the order in which they are signed and sent.
-  using Parameters = engine::Http::Form;
+  /// The fields, in the order in which they are signed and sent. A field without a value is signed as null and left
+  /// out of the form: a service finds it missing, and so signs it as null too, where an empty text would be "".
+  using Parameters = std::vector<std::pair<std::string, std::optional<std::string>>>;
   /// Gets whether it succeeded, the reply's body, and the error as "<status>:<message>".
   using HttpResponseCallback = engine::Listener<bool, const std::string&, const std::string&>;
 

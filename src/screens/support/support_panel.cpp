@@ -9,6 +9,7 @@
 #include "engine/assets/json.h"
 #include "engine/net/http.h"
 #include "engine/storage/save_file.h"
+#include "engine/ui/group.h"
 #include "framework/application_info.h"
 #include "framework/global_context.h"
 #include "screens/settings/game_settings_manager.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr char kCountryKey[] = "CountryCode";
 constexpr float kLookupSeconds = 4;
+constexpr float kUnusableAlpha = 0.5f;
 
 void RememberCountry(const engine::HttpResponse& response) {
   const auto reply = response.error.empty() ? engine::Json::TryParse(response.body) : std::nullopt;
@@ -51,12 +53,19 @@ std::string SupportPanel::MyEscapeUrl(std::string_view url) {
 void SupportPanel::Describe(engine::Fields& fields) {
   UIPanel::Describe(fields);
   fields.Required("text", text);
+  fields.Required("sendButton", sendButton);
   fields.Action("Send", this, &SupportPanel::Send);
 }
 
 void SupportPanel::SetPanel(const std::any& subData) {
   UIPanel::SetPanel(subData);
   text->SetText({});
+  // Without an address the player is told before writing a message that could not go, and cannot write one.
+  const bool canSend = !GameSettingsManager::SupportEmail().empty();
+  text->SetEnabled(canSend);
+  text->Owner().Require<engine::Group>().SetAlpha(canSend ? 1 : kUnusableAlpha);
+  sendButton->SetInteractable(canSend);
+  if (!canSend) SayNotSetUp("Support mail");
 }
 
 void SupportPanel::Send() {

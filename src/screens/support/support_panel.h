@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ui/ui_panel.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
 
 namespace Scripts {
@@ -23,6 +24,7 @@ class SupportPanel : public UIPanel {
   void Send();
 
   engine::Ref<engine::TextInput> text;
+  engine::Ref<engine::Button> sendButton;
 };
 
 }  // namespace Scripts

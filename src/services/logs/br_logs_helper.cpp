@@ -49,7 +49,8 @@ void BrLogsHelper::SendQueuedLogs() {
 
 std::string BrLogsHelper::ConvertToString(const HttpRequest::Parameters& parameters) {
   std::string text;
-  for (const auto& [key, value] : parameters) text += fmt::format(";;;{0}={1}", AsName(key), AsValue(value));
+  for (const auto& [key, value] : parameters)
+    text += fmt::format(";;;{0}={1}", AsName(key), AsValue(value.value_or("")));
   return text;
 }
 

@@ -66,6 +66,19 @@ TEST_F(Framework, AsksTheSignerThreeTimesAndThenDropsTheRequest) {
   EXPECT_THAT(TakeErrors(), ElementsAre("HttpRequest> Empty hash"));
 }
 
+using SignedRequests = ServerTest;
+
+// The hash is the first half of what `openssl dgst -sha256 -hmac onetwothree` makes of
+// {"name":"Ann","token":null,"empty":"","publicKey":"public"}
+TEST_F(SignedRequests, AFieldWithoutAValueIsSignedAsNullAndLeftOutOfTheForm) {
+  Brimsel::HttpRequest::RequestPlatform("/form", {{"name", "Ann"}, {"token", std::nullopt}, {"empty", ""}}, {});
+  Settle();
+  EXPECT_THAT(
+      server.Requests(),
+      Contains(FieldsAre("/form", ElementsAre(Pair("name", "Ann"), Pair("empty", ""), Pair("publicKey", "public"),
+                                              Pair("hash", "4e81a8198e802ea2f9b71bee616eeffc")))));
+}
+
 TEST_F(Framework, TheSaveDocumentIsMaskedEncryptedAndWrittenEvenAtTheLastMoment) {
   constexpr int kLargest = std::numeric_limits<int>::max();
   const std::map<int, bool> steps{{0, true}, {3, false}};

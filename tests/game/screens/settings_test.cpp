@@ -79,6 +79,17 @@ TEST_F(SettingsTest, AMailDoesNotWaitLongForALookupThatNeverAnswers) {
   EXPECT_THAT(opened, ElementsAre(EndsWith("%2f%20%3cbr%3eMessage%3a%20Hello")));
 }
 
+/// The game as shipped, with no address to write to.
+using SupportTest = testing::ScreensTest;
+
+TEST_F(SupportTest, WithoutAnAddressThePanelSaysSoAsItOpensAndTakesNoMessage) {
+  player.Tap("Settings Button");
+  player.Tap("Support Button");
+  EXPECT_EQ(player.TextOf("Floating Text"), "Support mail is not set up yet");
+  EXPECT_FALSE(player.CanTap("Support/Message"));
+  EXPECT_FALSE(player.CanTap("Support/Send"));
+}
+
 TEST_F(SettingsTest, ARemoteSupportAddressCountsOnlyWhenItIsPlain) {
   for (const auto& [remote, used] : {std::pair{"care+1@example.com", "care+1@example.com"},
                                      {"a@example.com?attach", "help@example.org"},

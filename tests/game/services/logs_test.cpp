@@ -81,7 +81,8 @@ TEST_F(Logs, AnErrorReportWaitsOutAFailingServer) {
 }
 
 TEST_F(Logs, SessionLinesWaitAcrossLaunchesAndCannotForgeFields) {
-  BrLogsHelper::Instance().LogEventAsync("Level Up", "Game Flow", Form{{"Stage", "1 2"}, {"Name", "a; ;;admin=1;"}});
+  BrLogsHelper::Instance().LogEventAsync("Level Up", "Game Flow",
+                                         Brimsel::HttpRequest::Parameters{{"Stage", "1 2"}, {"Name", "a; ;;admin=1;"}});
   BrLogsHelper::Instance().LogEventAsync("Quit", "Menu");
   Settle();
   ForEachFailure(kSessionPath, [this](bool) { Restart(); });

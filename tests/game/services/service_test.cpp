@@ -52,7 +52,7 @@ std::vector<ServerTest::Form> ServerTest::FormsSentTo(const std::string& target)
     const auto signature = form.back();
     form.pop_back();
     char expected[device::kSignatureLength + 1] = {};
-    device::generateHash(engine::Json::WriteObject(form).c_str(), "onetwothree", expected);
+    device::generateHash(engine::Json::WriteObject({form.begin(), form.end()}).c_str(), "onetwothree", expected);
     EXPECT_THAT(signature, Pair("hash", expected));
     EXPECT_THAT(form.back(), Pair("publicKey", "public"));
     form.pop_back();

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,11 +19,35 @@ constexpr float kDesktopShare = 0.92f;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
-glm::ivec2 FittedToDesktop() {
+/// The largest inside that a window can have on the desktop, less what the panels and a title bar take.
+std::optional<glm::ivec2> RoomOnDesktop() {
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kUsualSize;
-  const int unit = std::min(static_cast<int>(desktop.h * kDesktopShare) / kShapeHeight, desktop.w / kShapeWidth);
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return std::nullopt;
+  return glm::ivec2(desktop.w, static_cast<int>(desktop.h * kDesktopShare));
+}
+
+glm::ivec2 FittedToDesktop() {
+  const std::optional<glm::ivec2> room = RoomOnDesktop();
+  if (!room) return kUsualSize;
+  const int unit = std::min(room->y / kShapeHeight, room->x / kShapeWidth);
   return {unit * kShapeWidth, unit * kShapeHeight};
+}
+
+/// A size asked for, made smaller in the same shape where the desktop cannot hold it, so that no bar is off screen.
+glm::ivec2 ShrunkToDesktop(glm::ivec2 size) {
+  const std::optional<glm::ivec2> room = RoomOnDesktop();
+  if (!room) return size;
+  const glm::vec2 fit = glm::vec2(*room) / glm::vec2(size);
+  const float scale = std::min({1.0f, fit.x, fit.y});
+  return glm::max(glm::ivec2(glm::vec2(size) * scale), 1);
+}
+
+bool IsOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+
+glm::ivec2 SizeFor(const DisplayOptions& options) {
+  if (!options.size) return options.offscreen ? kUsualSize : FittedToDesktop();
+  // The stand-in for tools has no desktop to fit onto, and draws the size asked for.
+  return IsOffscreen() ? *options.size : ShrunkToDesktop(*options.size);
 }
 
 SDL_Window* Open(const DisplayOptions& options) {
@@ -33,7 +58,7 @@ SDL_Window* Open(const DisplayOptions& options) {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  const glm::ivec2 size = options.size.value_or(options.offscreen ? kUsualSize : FittedToDesktop());
+  const glm::ivec2 size = SizeFor(options);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =
@@ -62,7 +87,7 @@ Window::Window(const DisplayOptions& options)
     : video(options.offscreen),
       window(Open(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
-      isOffscreen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+      isOffscreen(IsOffscreen()) {
   if (!context) Fail("cannot start OpenGL ES 3.0");
   SDL_GL_SetSwapInterval(0);
 }
