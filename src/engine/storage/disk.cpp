@@ -46,7 +46,6 @@ std::optional<std::string> Disk::Read(const std::string& name) const {
   if (!file.IsOpen()) Throw(errno, path);
   struct stat status {};
   if (fstat(file.Number(), &status) != 0) Throw(errno, path);
-  if (S_ISDIR(status.st_mode)) Throw(EISDIR, path);
   if (!S_ISREG(status.st_mode)) Throw(EINVAL, path);
   if (status.st_size > kMaxFileBytes) Throw(EFBIG, path);
 

@@ -22,9 +22,9 @@ class Disk {
   /// Whether `name` stays inside the folder.
   static bool IsSafeName(std::string_view name);
 
-  /// The largest file that is read. The largest that the game writes is a screen recording, of 120 pictures of the
-  /// window: some hundreds of MiB on the largest screens. Anything much larger cannot be the game's, and reading it
-  /// would take the memory that the game needs.
+  /// The largest file that is read. The largest that the game writes is a screen recording of 120 pictures of the
+  /// window, some 140 MiB at 1080x1920 and four times that on a 4K screen; progress takes a few MiB at most. A larger
+  /// file cannot be the game's, and reading it would take the memory that the game needs.
   static constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
 
   /// Nothing when there is no such file. What is not a regular file, or is larger than `kMaxFileBytes`, throws.
