@@ -35,6 +35,12 @@ Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$folder" 3>"$folder/di
 for _ in {1..100}; do [[ -s $folder/display ]] && break || sleep 0.1; done
 export DISPLAY=:$(<"$folder/display")
 
+# A GL driver that cannot be loaded is told in a line of ours, beside the driver's own, and X does not end the game.
+LIBGL_DRIVERS_PATH=$folder HOLLOW_SPIRE_NO_MESSAGE_BOX=1 timeout 20 "$program" --data-dir "$folder/data" >"$folder/refused" 2>&1
+status=$?
+[[ $status == 1 && $(grep -cv -e "^lib" -e "^$" "$folder/refused") == 1 ]] && grep -q "^hollow-spire: cannot" "$folder/refused" ||
+  fail "a broken GL driver ended it with status $status and no clear line"
+
 "$program" --size ${width}x${height} --data-dir "$folder/data" >"$folder/log" 2>&1 &
 game=$!
 timeout 60 xdotool search --sync --name "Hollow Spire" >/dev/null || fail "no window"
