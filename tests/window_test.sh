@@ -34,11 +34,14 @@ readonly width=360 height=640
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$folder" 3>"$folder/display" 2>"$folder/log" &
 for _ in {1..100}; do [[ -s $folder/display ]] && break || sleep 0.1; done
 export DISPLAY=:$(<"$folder/display")
+# Where a message box can be shown, it waits for a player.
+export HOLLOW_SPIRE_NO_MESSAGE_BOX=1
 
 # A GL driver that cannot be loaded is told in a line of ours, beside the driver's own, and X does not end the game.
-LIBGL_DRIVERS_PATH=$folder HOLLOW_SPIRE_NO_MESSAGE_BOX=1 timeout 20 "$program" --data-dir "$folder/data" >"$folder/refused" 2>&1
+LIBGL_DRIVERS_PATH=$folder timeout 20 "$program" --data-dir "$folder/data" >"$folder/refused" 2>&1
 status=$?
-[[ $status == 1 && $(grep -cv -e "^lib" -e "^$" "$folder/refused") == 1 ]] && grep -q "^hollow-spire: cannot" "$folder/refused" ||
+ours=$(grep -cv -e "^lib" -e "^$" "$folder/refused")
+[[ $status == 1 && $ours == 1 ]] && grep -q "^hollow-spire: cannot" "$folder/refused" ||
   fail "a broken GL driver ended it with status $status and no clear line"
 
 "$program" --size ${width}x${height} --data-dir "$folder/data" >"$folder/log" 2>&1 &
@@ -65,8 +68,8 @@ xdotool mousemove 120 410 mousedown 1 sleep 0.2 mousemove 135 410 sleep 0.2 mous
 await has_changed || fail "pressing and dragging changed nothing"
 xdotool mouseup 1
 
-# A second copy on the folder is refused. Its message box, where one can be shown, would wait for a player.
-HOLLOW_SPIRE_NO_MESSAGE_BOX=1 refuses 1 "Another copy of the game is already running" --data-dir "$folder/data"
+# A second copy on the folder is refused.
+refuses 1 "Another copy of the game is already running" --data-dir "$folder/data"
 
 kill -TERM $game
 wait $game || fail "it ended with status $?"
