@@ -9,7 +9,7 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(platform REQUIRED sdl2 SDL2_mixer freetype2 SDL2_image glesv2 bullet yaml-0.1 librsvg-2.0 libcurl)
+pkg_check_modules(platform REQUIRED sdl2 SDL2_mixer freetype2 SDL2_image glesv2 bullet yaml-0.1 librsvg-2.0 libcurl x11)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # What only the engine may see. The packages' own compiler flags are left out: they would spoil the precompiled header.

@@ -9,18 +9,26 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
   echo "FAILED: $1"
-  cat "$folder/log"
+  cat "$folder/log" "$folder/refused" 2>/dev/null
   exit 1
 }
 
-# Bad input gives one line and a failing status.
+# Bad input gives one line and a failing status: 2 for a bad option, 1 for what keeps the game from starting.
 refuses() {
-  XDG_RUNTIME_DIR=$folder timeout 20 "$program" --data-dir "$folder/data" "${@:2}" >"$folder/log" 2>&1 && fail "accepted: $*"
-  [[ $(wc -l <"$folder/log") == 1 ]] && grep -q -- "$1" "$folder/log" || fail "no clear line about: $*"
+  XDG_RUNTIME_DIR=$folder timeout 20 "$program" "${@:3}" >"$folder/refused" 2>&1
+  local status=$?
+  [[ $status == "$1" ]] || fail "ended with status $status, not $1: ${*:3}"
+  [[ $(wc -l <"$folder/refused") == 1 ]] && grep -q -- "$2" "$folder/refused" || fail "no clear line about: ${*:3}"
 }
-refuses --nonsense --nonsense
-refuses "not a size" --size 0x0
-refuses display
+touch "$folder/file"
+refuses 2 --nonsense --nonsense
+refuses 2 "not a size" --size 0x0
+refuses 1 display --data-dir "$folder/data"
+for path in "" /dev/null "$folder/file" "$folder/file/data"; do
+  refuses 2 "The folder .* cannot keep the progress" --data-dir "$path"
+done
+mkdir "$folder/home" && touch "$folder/home/hollow-spire"
+XDG_DATA_HOME=$folder/home refuses 1 "$folder/home/hollow-spire cannot keep the progress: it is not a folder"
 
 # Starts a virtual X server with a screen of WIDTHxHEIGHT and points DISPLAY at it. Its picture is $folder/Xvfb_screen0.
 start_screen() {
@@ -30,6 +38,19 @@ start_screen() {
   for _ in {1..100}; do [[ -s $folder/display ]] && break || sleep 0.1; done
   export DISPLAY=:$(<"$folder/display")
 }
+
+start_screen 360x640
+# Where a message box can be shown, it waits for a player.
+export HOLLOW_SPIRE_NO_MESSAGE_BOX=1
+
+# A GL driver that cannot be loaded is told in a line of ours, beside the driver's own, and X does not end the game.
+LIBGL_DRIVERS_PATH=$folder timeout 20 "$program" --data-dir "$folder/data" >"$folder/refused" 2>&1
+status=$?
+ours=$(grep -cv -e "^lib" -e "^$" "$folder/refused")
+[[ $status == 1 && $ours == 1 ]] && grep -q "^hollow-spire: cannot" "$folder/refused" ||
+  fail "a broken GL driver ended it with status $status and no clear line"
+kill $screen
+wait $screen
 
 # Starts the game with these options, and waits for its window.
 start_game() {
@@ -81,5 +102,26 @@ xdotool mousemove 120 410 mousedown 1 sleep 0.2 mousemove 135 410 sleep 0.2 mous
 await has_changed || fail "pressing and dragging changed nothing"
 xdotool mouseup 1
 
+# A second copy on the folder is refused.
+refuses 1 "Another copy of the game is already running" --data-dir "$folder/data"
+
 stop_game
 [[ -n $(ls -A "$folder/data") ]] || fail "it saved nothing"
+
+# A pipe in place of the journal or the backup, and a stored file far larger than any that the game writes, are set
+# aside unread: the game starts, and ends when it is asked to.
+has_ended() { ! kill -0 $game 2>/dev/null; }
+for damage in "journal saveData" "backup preferences.json"; do
+  read -r pipe large <<<"$damage"
+  rm -f "$folder/data/$pipe" "$folder/data/$large"
+  mkfifo "$folder/data/$pipe"
+  truncate -s 3G "$folder/data/$large"
+  "$program" --size ${width}x${height} --data-dir "$folder/data" >"$folder/log" 2>&1 &
+  game=$!
+  await grep -q "first picture is on screen" "$folder/log" || fail "no start with a pipe at $pipe and a huge $large"
+  kill -TERM $game
+  await has_ended || fail "no end on SIGTERM with a pipe at $pipe and a huge $large"
+  wait $game || fail "it ended with status $? after a pipe at $pipe and a huge $large"
+  [[ -p $folder/data/damaged/$pipe.1 && $(stat -c %s "$folder/data/damaged/$large.1") == $((3 << 30)) ]] ||
+    fail "$pipe and $large were not set aside"
+done

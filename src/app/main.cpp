@@ -12,7 +12,9 @@
 #include "engine/assets/sprite.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/display.h"
+#include "engine/render/message_box.h"
 #include "engine/render/window_loop.h"
+#include "engine/storage/data_folder.h"
 
 namespace {
 
@@ -29,8 +31,7 @@ std::string UsualDataFolder() {
 }
 
 std::unique_ptr<engine::Application> OpenGame(const std::string& dataFolder) {
-  auto application =
-      std::make_unique<engine::Application>(Scripts::GameSetup(dataFolder.empty() ? UsualDataFolder() : dataFolder));
+  auto application = std::make_unique<engine::Application>(Scripts::GameSetup(dataFolder));
   for (const char* path : kHeaviestContent) engine::Assets::FindAny(path);
   // The search for these parses every other file.
   engine::Assets::LoadAll<Palvanteer::UpgradeSettings>("");
@@ -55,6 +56,13 @@ int Fail(const std::exception& failure, int status) {
   return status;
 }
 
+/// Started from the desktop, the player sees no terminal. A test that wants no box to close sets the variable.
+int FailToStart(const std::exception& failure) {
+  const int status = Fail(failure, EXIT_FAILURE);
+  if (!std::getenv("HOLLOW_SPIRE_NO_MESSAGE_BOX")) engine::ShowMessageBox("Hollow Spire cannot start", failure.what());
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +76,14 @@ int main(int argc, char** argv) {
             "The window's size; without it the window is fitted to the desktop")
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    commandLine.add_option("--data-dir", dataFolder, "Where progress is kept, in place of $XDG_DATA_HOME/hollow-spire")
+    commandLine
+        .add_option_function<std::string>(
+            "--data-dir",
+            [&](const std::string& folder) {
+              engine::DataFolder::Make(folder);
+              dataFolder = folder;
+            },
+            "Where progress is kept, in place of $XDG_DATA_HOME/hollow-spire")
         ->type_name("FOLDER");
     commandLine.set_version_flag("--version", "Hollow Spire " HOLLOW_SPIRE_VERSION);
     commandLine.parse(argc, argv);
@@ -79,8 +94,12 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (dataFolder.empty()) {
+      dataFolder = UsualDataFolder();
+      engine::DataFolder::Make(dataFolder);
+    }
     Play(options, dataFolder);
   } catch (const std::exception& failure) {
-    return Fail(failure, EXIT_FAILURE);
+    return FailToStart(failure);
   }
 }

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -96,12 +97,16 @@ std::optional<Snapshot> ReadSnapshot(const std::string& name) {
   return snapshot;
 }
 
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
+  throw std::runtime_error(fmt::format("The folder {} cannot keep the progress: {}.", path, reason));
+}
+
 /// The lock is on the folder itself, so that it works where nothing can be written and dies with the process.
 void Claim(const std::string& path) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path, ignored);
+  DataFolder::Make(path);
   const FileDescriptor& folder = Self().claim.emplace(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.IsOpen() && flock(folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (!folder.IsOpen()) Refuse(path, std::strerror(errno));
+  if (flock(folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw std::runtime_error(fmt::format("Another copy of the game is already running on the folder {}.", path));
   }
 }
@@ -157,6 +162,17 @@ Hook<>& DataFolder::Committing() { return Self().committing; }
 Hook<>& DataFolder::Emptied() { return Self().emptied; }
 
 Hook<const std::string&>& DataFolder::WriteFailed() { return Self().writeFailed; }
+
+void DataFolder::Make(const std::string& path) {
+  if (path.empty()) Refuse("''", "it has no name");
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (std::filesystem::exists(path) && !std::filesystem::is_directory(path)) Refuse(path, "it is not a folder");
+  if (error) Refuse(path, error.message());
+  if (const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); !folder.IsOpen()) {
+    Refuse(path, std::strerror(errno));
+  }
+}
 
 void DataFolder::Open(const std::string& path) {
   if (path.empty()) return;

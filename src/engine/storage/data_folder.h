@@ -41,8 +41,11 @@ class DataFolder {
   static Hook<const std::string&>& WriteFailed();
 
   // The application's steps.
-  /// Claims the folder, and finishes a commit that was cut short. Throws when another program has claimed it. With an
-  /// empty path the files live in memory.
+  /// Makes the folder if it is missing. Throws, with the reason, when it cannot keep the files: a folder that can be
+  /// read but not written will do, since the game then plays on and tells the player.
+  static void Make(const std::string& path);
+  /// Claims the folder, and finishes a commit that was cut short. Throws when `Make` does or another program has
+  /// claimed it. With an empty path the files live in memory.
   static void Open(const std::string& path);
   static void Commit();
   /// Commits and waits for the disk. False when something could not be written.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -39,15 +40,22 @@ bool Disk::IsSafeName(std::string_view name) {
 
 std::optional<std::string> Disk::Read(const std::string& name) const {
   const std::string path = PathOf(name);
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking keeps a pipe or a device in the file's place from stopping the launch; it changes nothing for a file.
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (!file.IsOpen()) Throw(errno, path);
+  struct stat status {};
+  if (fstat(file.Number(), &status) != 0) Throw(errno, path);
+  if (!S_ISREG(status.st_mode)) Throw(EINVAL, path);
+  if (status.st_size > kMaxFileBytes) Throw(EFBIG, path);
 
+  // The file may still grow while it is read.
   std::string contents;
   std::array<char, 16384> buffer;
   while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) Throw(errno, path);
     if (count > 0) contents.append(buffer.data(), count);
+    if (std::ssize(contents) > kMaxFileBytes) Throw(EFBIG, path);
   }
   return contents;
 }

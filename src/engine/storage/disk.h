@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -21,7 +22,12 @@ class Disk {
   /// Whether `name` stays inside the folder.
   static bool IsSafeName(std::string_view name);
 
-  /// Nothing when there is no such file.
+  /// The largest file that is read. The largest that the game writes is a screen recording of 120 pictures of the
+  /// window, some 140 MiB at 1080x1920 and four times that on a 4K screen; progress takes a few MiB at most. A larger
+  /// file cannot be the game's, and reading it would take the memory that the game needs.
+  static constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
+
+  /// Nothing when there is no such file. What is not a regular file, or is larger than `kMaxFileBytes`, throws.
   std::optional<std::string> Read(const std::string& name) const;
   std::vector<std::string> List() const;
 

@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <future>
 
 #include "engine/storage/data_folder.h"
@@ -142,6 +145,42 @@ TEST_F(Storage, ADamagedFileIsKeptEvenWhenItIsOverwrittenUnreadOrHasNoCopy) {
                                                                {"damaged/saves/coins.json.1", "older"},
                                                                {"damaged/saves/coins.json.2", "{\"value\":12"},
                                                                {"damaged/saves/level.json.1", "{\"value\":\"ten\"}"}}));
+}
+
+TEST_F(Storage, WhatIsNoRegularFileOrFarTooLargeIsSetAsideUnreadForItsLastGoodCopy) {
+  SaveFile::Save("coins", 5);
+  SaveFile::Save("level", 3);
+  Preferences::SetInt("count", 2);
+  Quit();
+  const std::filesystem::path folder = dataFolder.Path();
+  const auto replace = [&](const std::string& name, const std::function<void(const std::string&)>& make) {
+    std::filesystem::remove(folder / name);
+    make(folder / name);
+  };
+  const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  replace("saves/coins.json", pipe);
+  replace("saves/level.json", [](const std::string& path) {
+    std::ofstream{path};
+    std::filesystem::resize_file(path, engine::Disk::kMaxFileBytes + 1);
+  });
+  replace("preferences.json", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); });
+  Launch();
+  EXPECT_EQ(SaveFile::Load("coins", 0), 5);
+  EXPECT_EQ(SaveFile::Load("level", 0), 3);
+  EXPECT_EQ(Preferences::GetInt("count"), 2);
+  Quit();
+  EXPECT_TRUE(is_fifo(std::filesystem::status(folder / "damaged/saves/coins.json.1")));
+  EXPECT_EQ(file_size(folder / "damaged/saves/level.json.1"), engine::Disk::kMaxFileBytes + 1);
+  EXPECT_TRUE(is_symlink(std::filesystem::symlink_status(folder / "damaged/preferences.json.1")));
+
+  // Without a backup the files themselves still count.
+  replace("backup", pipe);
+  replace("journal", pipe);
+  Launch();
+  EXPECT_EQ(SaveFile::Load("coins", 0), 5);
+  Quit();
+  EXPECT_TRUE(is_fifo(std::filesystem::status(folder / "damaged/backup.1")));
+  EXPECT_TRUE(is_fifo(std::filesystem::status(folder / "damaged/journal.1")));
 }
 
 TEST_F(Storage, EmptyingTheFolderLeavesNothingToRestore) {

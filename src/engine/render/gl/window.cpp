@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/gl/x_failures.h"
+
 namespace engine {
 namespace {
 
@@ -17,7 +19,10 @@ constexpr int kShapeHeight = 16;
 /// Leaves room for the title bar.
 constexpr float kDesktopShare = 0.92f;
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+[[noreturn]] void Fail(const std::string& what) {
+  const std::string xFailure = StopKeepingXFailures();
+  throw std::runtime_error(what + " (" + SDL_GetError() + (xFailure.empty() ? "" : "; X: " + xFailure) + ")");
+}
 
 /// The largest inside that a window can have on the desktop, less what the panels and a title bar take.
 std::optional<glm::ivec2> RoomOnDesktop() {
@@ -59,6 +64,7 @@ SDL_Window* Open(const DisplayOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const glm::ivec2 size = SizeFor(options);
+  KeepXFailures();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =
@@ -89,6 +95,7 @@ Window::Window(const DisplayOptions& options)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
       isOffscreen(IsOffscreen()) {
   if (!context) Fail("cannot start OpenGL ES 3.0");
+  StopKeepingXFailures();
   SDL_GL_SetSwapInterval(0);
 }
 
