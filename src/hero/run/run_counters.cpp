@@ -114,8 +114,9 @@ void RunState::CompleteRoom() {
 
   const int coinsPerKill = Brimsel::GlobalContext::Flight().GetFlightValue(
       Brimsel::FlightTableKeys::LOOT_TABLE, std::to_string(GameLevelManager::CurrentGameLevel() + 1),
-      Brimsel::FlightColumnKeys::COINS, kUsualCoinsPerKill);
-  const auto award = float(coinsPerKill * std::exchange(run.roomKillsCount, 0));
+      Brimsel::FlightColumnKeys::COINS, kUsualCoinsPerKill, Brimsel::FlightRanges::COUNT);
+  // In double, so that no count of kills can overflow the product.
+  const auto award = float(double(coinsPerKill) * std::exchange(run.roomKillsCount, 0));
   GameCurrencyManager::SetSessionCurrencyAmount(GameCurrencyManager::SessionCurrencyAmount() + award);
 
   PubSubManager::Publish(RoomCompleteEvent{PlayerLevelManager::Attributes()});
