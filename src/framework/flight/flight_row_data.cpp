@@ -23,13 +23,16 @@ T FlightRowData::GetValue(std::string_view column, T defaultValue) const {
 }
 
 template <class T>
-T FlightRowData::Checked(std::string_view column, T value, T defaultValue, FlightRange<T> allowed) const {
+T FlightRowData::GetValue(std::string_view column, T defaultValue, FlightRange<T> allowed) const {
+  const auto cell = Data.find(column);
+  if (cell == Data.end()) return GetValue(column, defaultValue);
+  T value = defaultValue;
   // The caller's own default is never refused.
-  if (allowed.Contains(value) || value == defaultValue) return value;
+  if (Convert(column, value).empty() && (allowed.Contains(value) || value == defaultValue)) return value;
   if (refusedColumns.emplace(column).second) {
-    // A warning, not an error: the game goes on as if the cell were not there.
-    engine::Log::Warning("{}> {}, row {}, column {}: {} is outside {} to {}; {} is used instead", kFlightTag, Table,
-                         Key, column, Shown(value), Shown(allowed.lowest), Shown(allowed.highest), Shown(defaultValue));
+    engine::Log::Warning("{}> {}, row {}, column {}: {} is not a number between {} and {}; {} is used instead",
+                         kFlightTag, Table, Key, column, cell->second, Shown(allowed.lowest), Shown(allowed.highest),
+                         Shown(defaultValue));
   }
   return defaultValue;
 }
@@ -51,8 +54,8 @@ template float FlightRowData::GetValue(std::string_view, float) const;
 template bool FlightRowData::GetValue(std::string_view, bool) const;
 template std::string FlightRowData::GetValue(std::string_view, std::string) const;
 
-template int FlightRowData::Checked(std::string_view, int, int, FlightRange<int>) const;
-template float FlightRowData::Checked(std::string_view, float, float, FlightRange<float>) const;
+template int FlightRowData::GetValue(std::string_view, int, FlightRange<int>) const;
+template float FlightRowData::GetValue(std::string_view, float, FlightRange<float>) const;
 
 template std::string FlightRowData::Convert(std::string_view, int&) const;
 template std::string FlightRowData::Convert(std::string_view, float&) const;

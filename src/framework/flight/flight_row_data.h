@@ -19,15 +19,10 @@ struct FlightRowData {
   std::string GetValue(std::string_view column, const char* defaultValue) const {
     return GetValue<std::string>(column, defaultValue);
   }
-  /// As above for an int or a float, and the default also when the cell lies outside `allowed`. Such a cell is
-  /// reported once, as a warning.
+  /// As above for an int or a float, and the default also when the cell is no number that `allowed` holds. Such a
+  /// cell is reported once, as a warning, so that the game plays on with it as it would without it.
   template <class T>
-  T GetValue(std::string_view column, T defaultValue, FlightRange<T> allowed) const {
-    return Checked(column, GetValue(column, defaultValue), defaultValue, allowed);
-  }
-  /// `value`, read from the cell, when `allowed` holds it; else the default.
-  template <class T>
-  T Checked(std::string_view column, T value, T defaultValue, FlightRange<T> allowed) const;
+  T GetValue(std::string_view column, T defaultValue, FlightRange<T> allowed) const;
   /// Sets `value` from the cell, or leaves it and answers why not.
   template <class T>
   std::string Convert(std::string_view column, T& value) const;

@@ -32,9 +32,11 @@ T FlightTableData::GetValue(std::string_view key, std::string_view column, T def
 template <class T>
 T FlightTableData::GetValue(std::string_view key, std::string_view column, T defaultValue,
                             FlightRange<T> allowed) const {
-  const T value = GetValue(key, column, defaultValue);
   const auto place = rowIndices.find(key);
-  return place == rowIndices.end() ? value : rows[place->second].Checked(column, value, defaultValue, allowed);
+  // What is missing is logged as by the plain read.
+  if (place == rowIndices.end() || !rows[place->second].Data.contains(column))
+    return GetValue(key, column, defaultValue);
+  return rows[place->second].GetValue(column, defaultValue, allowed);
 }
 
 template int FlightTableData::GetValue(std::string_view, std::string_view, int) const;

@@ -109,14 +109,18 @@ RunAttributes PlayerLevelManager::Attributes() {
   };
 }
 
-void RunState::CompleteRoom() {
-  PlayerLevelManager::CalculateSessionTime();
-
+float PlayerLevelManager::CoinsForKills(int kills) {
   const int coinsPerKill = Brimsel::GlobalContext::Flight().GetFlightValue(
       Brimsel::FlightTableKeys::LOOT_TABLE, std::to_string(GameLevelManager::CurrentGameLevel() + 1),
       Brimsel::FlightColumnKeys::COINS, kUsualCoinsPerKill, Brimsel::FlightRanges::COUNT);
   // In double, so that no count of kills can overflow the product.
-  const auto award = float(double(coinsPerKill) * std::exchange(run.roomKillsCount, 0));
+  return float(double(coinsPerKill) * kills);
+}
+
+void RunState::CompleteRoom() {
+  PlayerLevelManager::CalculateSessionTime();
+
+  const float award = PlayerLevelManager::CoinsForKills(std::exchange(run.roomKillsCount, 0));
   GameCurrencyManager::SetSessionCurrencyAmount(GameCurrencyManager::SessionCurrencyAmount() + award);
 
   PubSubManager::Publish(RoomCompleteEvent{PlayerLevelManager::Attributes()});

@@ -98,7 +98,8 @@ TEST_F(PoisonedLoot, NeverCostsCoinsNorDoesItsCopyWithTheServerGone) {
     EXPECT_EQ(std::ranges::count_if(
                   logLines,
                   [](const std::string& line) {
-                    return line.find("column Coins: -1000000000 is outside 0 to 1000000; 16 is used") != line.npos;
+                    return line.find("column Coins: -1000000000 is not a number between 0 and 1000000; 16 is used") !=
+                           line.npos;
                   }),
               1)
         << "one warning for each launch's copy, in the row of the account's level";
