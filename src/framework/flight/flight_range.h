@@ -11,9 +11,13 @@ template <class T>
 struct FlightRange {
   T lowest = 0;
   T highest = std::numeric_limits<T>::max();
+  /// Also 0, which some readers take for "none" where a small number would make a large one.
+  bool isZeroAllowed = false;
 
   /// False for what is no number.
-  constexpr bool Contains(T value) const { return lowest <= value && value <= highest; }
+  constexpr bool Contains(T value) const {
+    return (isZeroAllowed && value == 0) || (lowest <= value && value <= highest);
+  }
 };
 
 /// The kinds of value that the tables hold, each with room for any sensible tuning.

@@ -30,9 +30,9 @@ T FlightRowData::GetValue(std::string_view column, T defaultValue, FlightRange<T
   // The caller's own default is never refused.
   if (Convert(column, value).empty() && (allowed.Contains(value) || value == defaultValue)) return value;
   if (refusedColumns.emplace(column).second) {
-    engine::Log::Warning("{}> {}, row {}, column {}: {} is not a number between {} and {}; {} is used instead",
+    engine::Log::Warning("{}> {}, row {}, column {}: {} is not a number between {} and {}{}; {} is used instead",
                          kFlightTag, Table, Key, column, cell->second, Shown(allowed.lowest), Shown(allowed.highest),
-                         Shown(defaultValue));
+                         allowed.isZeroAllowed ? ", or 0" : "", Shown(defaultValue));
   }
   return defaultValue;
 }

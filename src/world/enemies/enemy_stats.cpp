@@ -10,8 +10,8 @@
 namespace Scripts {
 namespace {
 
-/// A step of a tenth of a room already grows a stat tenfold in each room.
-constexpr Brimsel::FlightRange<float> kRoomSteps{0.1f, 1000};
+/// A step of 0 means no growth, and one of a tenth of a room already grows a stat tenfold in each room.
+constexpr Brimsel::FlightRange<float> kRoomSteps{.lowest = 0.1f, .highest = 1000, .isZeroAllowed = true};
 constexpr Brimsel::FlightRange<int> kWholeMultipliers{0, 1000};
 
 }  // namespace
