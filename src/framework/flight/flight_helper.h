@@ -21,8 +21,8 @@ class FlightHelper {
                              const char* defaultValue) {
     return GetFlightValue<std::string>(tableName, key, column, defaultValue);
   }
-  /// As above for an int or a float, and the default also when the cell lies outside `allowed`. Every number that the
-  /// game takes from the tables is read so.
+  /// As above for an int or a float, and the default also when the cell is no number that `allowed` holds (reported
+  /// once, as a warning). Every number that the game takes from the tables is read so.
   template <class T>
   T GetFlightValue(std::string_view tableName, std::string_view key, std::string_view column, T defaultValue,
                    FlightRange<T> allowed);
