@@ -1,9 +1,7 @@
 #include <optional>
 #include <regex>
-#include <thread>
 
 #include "core/currency/game_currency_manager.h"
-#include "engine/net/http.h"
 #include "framework/global_context.h"
 #include "game/event_recorder.h"
 #include "game/run_test.h"
@@ -55,14 +53,7 @@ addresses: {{flight: "{}/flight"}}
     server->Answer("/flight",
                    std::regex_replace(builtIn, std::regex("Coins=[0-9]+;"), fmt::format("Coins={};", kPoisonedCoins)));
     Launch();
-    Settle();
-  }
-
-  void Settle() {
-    do {
-      RunFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (engine::Http::PendingCount() > 0);
+    RunUntilAnswered();
   }
 
   /// Clears two rooms and the location, and answers what the run paid.
@@ -90,7 +81,7 @@ TEST_F(PoisonedLoot, NeverCostsCoinsNorDoesItsCopyWithTheServerGone) {
       server.reset();
       logLines.clear();
       Launch();
-      Settle();
+      RunUntilAnswered();
     }
     // The tables in force are the poisoned ones: only the game's own read refuses them.
     ASSERT_EQ(GlobalContext::Flight().GetFlightValue("LootTable", "1", "Coins", std::string()), kPoisonedCoins);
