@@ -1,7 +1,10 @@
 #include "support/engine_test.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
+#include "engine/net/http.h"
 #include "engine/scene/log.h"
 #include "engine/time/clock.h"
 
@@ -41,6 +44,13 @@ void EngineTest::RunSeconds(float seconds) { RunFrames(int(std::lround(seconds /
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
   for (float waited = 0; waited < seconds && !condition(); waited += kFrame) RunFrames(1);
   return condition();
+}
+
+void EngineTest::RunUntilAnswered() {
+  do {
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  } while (engine::Http::PendingCount() > 0);
 }
 
 engine::Object& EngineTest::Spawn(std::string yaml, engine::Object* parent) {

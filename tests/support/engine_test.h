@@ -36,6 +36,8 @@ class EngineTest : public Test {
   void RunSeconds(float seconds);
   /// False when the condition still does not hold after `seconds`.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
+  /// Runs frames, in real time, until every request has its answer.
+  void RunUntilAnswered();
 
   /// Lets content name a test's own components and assets.
   template <class... Types>

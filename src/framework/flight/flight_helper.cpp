@@ -38,17 +38,31 @@ std::string ServiceAddress() {
 template <class T>
 T FlightHelper::GetFlightValue(std::string_view tableName, std::string_view key, std::string_view column,
                                T defaultValue) {
-  if (const FlightTableData* table = FindTable(FlightData(), tableName)) {
-    return table->GetValue(key, column, std::move(defaultValue));
-  }
-  FlightTableData::LogFailedRead(tableName, key, column, kNoSuchTable);
-  return defaultValue;
+  const FlightTableData* table = TableToRead(tableName, key, column);
+  return table ? table->GetValue(key, column, std::move(defaultValue)) : defaultValue;
+}
+
+template <class T>
+T FlightHelper::GetFlightValue(std::string_view tableName, std::string_view key, std::string_view column,
+                               T defaultValue, FlightRange<T> allowed) {
+  const FlightTableData* table = TableToRead(tableName, key, column);
+  return table ? table->GetValue(key, column, defaultValue, allowed) : defaultValue;
 }
 
 template int FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, int);
 template float FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, float);
 template bool FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, bool);
 template std::string FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, std::string);
+template int FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, int, FlightRange<int>);
+template float FlightHelper::GetFlightValue(std::string_view, std::string_view, std::string_view, float,
+                                            FlightRange<float>);
+
+const FlightTableData* FlightHelper::TableToRead(std::string_view tableName, std::string_view key,
+                                                 std::string_view column) {
+  const FlightTableData* table = FindTable(FlightData(), tableName);
+  if (!table) FlightTableData::LogFailedRead(tableName, key, column, kNoSuchTable);
+  return table;
+}
 
 const FlightTableData* FlightHelper::GetFlightTableData(std::string_view tableName) {
   const FlightTableData* table = FindTable(FlightData(), tableName);

@@ -21,10 +21,19 @@ class FlightHelper {
                              const char* defaultValue) {
     return GetFlightValue<std::string>(tableName, key, column, defaultValue);
   }
+  /// As above for an int or a float, and the default also when the cell is no number that `allowed` holds (reported
+  /// once, as a warning). Every number that the game takes from the tables is read so.
+  template <class T>
+  T GetFlightValue(std::string_view tableName, std::string_view key, std::string_view column, T defaultValue,
+                   FlightRange<T> allowed);
   /// One of the framework's own settings.
   template <class T>
   auto GetSetting(std::string_view key, T defaultValue) {
     return GetFlightValue(FlightTables::GAME_CONFIG, key, FlightColumns::VALUE, defaultValue);
+  }
+  template <class T>
+  T GetSetting(std::string_view key, T defaultValue, FlightRange<T> allowed) {
+    return GetFlightValue(FlightTables::GAME_CONFIG, key, FlightColumns::VALUE, defaultValue, allowed);
   }
   /// Null when there is no such table.
   const FlightTableData* GetFlightTableData(std::string_view tableName);
@@ -45,6 +54,8 @@ class FlightHelper {
   void SetLastUpdateHash(std::string_view hash);
 
  private:
+  /// Null, and the failed read logged, when there is no such table.
+  const FlightTableData* TableToRead(std::string_view tableName, std::string_view key, std::string_view column);
   bool LoadStoredCopy();
   void PutInForce(FlightTableMap tables, int number);
 

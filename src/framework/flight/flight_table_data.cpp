@@ -10,6 +10,7 @@ void FlightTableData::AddData(std::string_view rawData) {
   std::vector<std::string> pieces = engine::Split(rawData, ';');
   pieces.pop_back();
   FlightRowData row;
+  row.Table = tableName;
   for (const std::string& piece : pieces) {
     const std::vector<std::string> parts = engine::Split(piece, '=');
     if (parts.size() < 2) throw ParseError(fmt::format("a cell of {} has no value: '{}'", tableName, piece));
@@ -28,10 +29,22 @@ T FlightTableData::GetValue(std::string_view key, std::string_view column, T def
   return defaultValue;
 }
 
+template <class T>
+T FlightTableData::GetValue(std::string_view key, std::string_view column, T defaultValue,
+                            FlightRange<T> allowed) const {
+  const auto place = rowIndices.find(key);
+  // What is missing is logged as by the plain read.
+  if (place == rowIndices.end() || !rows[place->second].Data.contains(column))
+    return GetValue(key, column, defaultValue);
+  return rows[place->second].GetValue(column, defaultValue, allowed);
+}
+
 template int FlightTableData::GetValue(std::string_view, std::string_view, int) const;
 template float FlightTableData::GetValue(std::string_view, std::string_view, float) const;
 template bool FlightTableData::GetValue(std::string_view, std::string_view, bool) const;
 template std::string FlightTableData::GetValue(std::string_view, std::string_view, std::string) const;
+template int FlightTableData::GetValue(std::string_view, std::string_view, int, FlightRange<int>) const;
+template float FlightTableData::GetValue(std::string_view, std::string_view, float, FlightRange<float>) const;
 
 const FlightRowData& FlightTableData::GetRowData(std::string_view key) const {
   const auto place = rowIndices.find(key);

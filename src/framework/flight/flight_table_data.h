@@ -24,6 +24,9 @@ class FlightTableData {
   std::string GetValue(std::string_view key, std::string_view column, const char* defaultValue) const {
     return GetValue<std::string>(key, column, defaultValue);
   }
+  /// As `FlightRowData::GetValue` with a range.
+  template <class T>
+  T GetValue(std::string_view key, std::string_view column, T defaultValue, FlightRange<T> allowed) const;
   /// Throws when there is no such row.
   const FlightRowData& GetRowData(std::string_view key) const;
 

@@ -124,7 +124,7 @@ void DropManagerBehaviour::DropWeapon(const DropWeaponEvent& event) {
 
   const float chance = Brimsel::GlobalContext::Flight().GetFlightValue(
       Brimsel::FlightTableKeys::LOOT_TABLE, std::to_string(GameLevelManager::CurrentGameLevel()), "RoomGear",
-      kUsualEquipmentChance);
+      kUsualEquipmentChance, Brimsel::FlightRanges::CHANCE);
   if (engine::Random::Value() > chance) return;
 
   DropItem(*weaponTemplate, kItemThrow, event.Position, &InventoryManager::GetRandomItem, playerTransform);

@@ -74,6 +74,8 @@ class PlayerLevelManager {
   static void UpdateDamageValues(float value, DamageSourceType damageSourceType);
   static void UpdateKillCount();
   static int KillsCount();
+  /// What a fought room pays for so many kills, by the loot table's row of the account's level.
+  static float CoinsForKills(int kills);
   static float MeleeDamageDealt();
   static float RangeDamageDealt();
   static float UltDamageDealt();

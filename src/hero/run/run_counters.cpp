@@ -109,13 +109,18 @@ RunAttributes PlayerLevelManager::Attributes() {
   };
 }
 
+float PlayerLevelManager::CoinsForKills(int kills) {
+  const int coinsPerKill = Brimsel::GlobalContext::Flight().GetFlightValue(
+      Brimsel::FlightTableKeys::LOOT_TABLE, std::to_string(GameLevelManager::CurrentGameLevel() + 1),
+      Brimsel::FlightColumnKeys::COINS, kUsualCoinsPerKill, Brimsel::FlightRanges::COUNT);
+  // In double, so that no count of kills can overflow the product.
+  return float(double(coinsPerKill) * kills);
+}
+
 void RunState::CompleteRoom() {
   PlayerLevelManager::CalculateSessionTime();
 
-  const int coinsPerKill = Brimsel::GlobalContext::Flight().GetFlightValue(
-      Brimsel::FlightTableKeys::LOOT_TABLE, std::to_string(GameLevelManager::CurrentGameLevel() + 1),
-      Brimsel::FlightColumnKeys::COINS, kUsualCoinsPerKill);
-  const auto award = float(coinsPerKill * std::exchange(run.roomKillsCount, 0));
+  const float award = PlayerLevelManager::CoinsForKills(std::exchange(run.roomKillsCount, 0));
   GameCurrencyManager::SetSessionCurrencyAmount(GameCurrencyManager::SessionCurrencyAmount() + award);
 
   PubSubManager::Publish(RoomCompleteEvent{PlayerLevelManager::Attributes()});

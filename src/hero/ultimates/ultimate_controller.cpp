@@ -26,6 +26,8 @@ using Brimsel::GlobalContext;
 
 constexpr float kTutorialFill = 0.95f;
 constexpr float kVolume = 0.5f;
+/// The charge is a share of the cooldown, so a cooldown of no time has none.
+constexpr Brimsel::FlightRange<float> kCooldowns{0.01f, Brimsel::FlightRanges::SECONDS.highest};
 
 }  // namespace
 
@@ -59,9 +61,9 @@ void UltimateController::OnCreate() {
 
   ShowFill(0);
   cooldownTimeValue = cooldownTime;
-  showEffectByChargeRate = GlobalContext::Flight().GetFlightValue(Brimsel::FlightTableKeys::GAME_CONFIG,
-                                                                  FlightColumnKeys::SHOW_EFFECT_BY_CHARGE_RATE,
-                                                                  FlightColumnKeys::CONFIG_VALUE, 0.0f);
+  showEffectByChargeRate = GlobalContext::Flight().GetFlightValue(
+      Brimsel::FlightTableKeys::GAME_CONFIG, FlightColumnKeys::SHOW_EFFECT_BY_CHARGE_RATE,
+      FlightColumnKeys::CONFIG_VALUE, 0.0f, Brimsel::FlightRanges::CHANCE);
 
   playerController = Owner().Require<PlayerController>();
   playerController->onDie.Add(this, [this] {
@@ -71,8 +73,8 @@ void UltimateController::OnCreate() {
 }
 
 void UltimateController::ReadCooldown(const std::string& row) {
-  cooldownTimeValue =
-      GlobalContext::Flight().GetFlightValue("CooldownConfig", row, "CooldownAmountInSeconds", cooldownTime);
+  cooldownTimeValue = GlobalContext::Flight().GetFlightValue("CooldownConfig", row, "CooldownAmountInSeconds",
+                                                             cooldownTime, kCooldowns);
 }
 
 void UltimateController::OnStart() { PubSubManager::Publish(UpdatePlayerUltimateProgressEvent{Charge()}); }

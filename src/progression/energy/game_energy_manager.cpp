@@ -19,6 +19,8 @@ using engine::SaveFile;
 constexpr char kEnergyKey[] = "GES";
 constexpr char kRestoreTimeKey[] = "GETS";
 constexpr int kRequiredTimeForPoint = 720;
+/// A point that takes no time would be given without end.
+constexpr Brimsel::FlightRange<int> kPointTimes{1, Brimsel::FlightRanges::WHOLE_SECONDS.highest};
 
 struct EnergyState {
   int requiredTimeForPointValue = kRequiredTimeForPoint;
@@ -59,7 +61,7 @@ void Give(int points) {
 void GameEnergyManager::Initialize() {
   EnergyState& self = Self();
   self.requiredTimeForPointValue = Brimsel::GlobalContext::Flight().GetFlightValue(
-      "CooldownConfig", "EnergyPointTime", "CooldownAmountInSeconds", kRequiredTimeForPoint);
+      "CooldownConfig", "EnergyPointTime", "CooldownAmountInSeconds", kRequiredTimeForPoint, kPointTimes);
   self.notificationSettingsForEnergy =
       engine::Assets::Load<NotificationSettings>("NotificationSystemSettings/Notification Settings For Energy");
   self.offlineTime = std::max(OfflineManager::OfflineTime(), 0.0f);

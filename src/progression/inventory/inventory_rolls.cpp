@@ -14,7 +14,8 @@ std::vector<float> WeightsOf(const std::vector<EquipmentRarity>& rarities) {
 
 float ChestRate(std::string_view key, float defaultRate) {
   return Brimsel::GlobalContext::Flight().GetFlightValue(Brimsel::FlightTableKeys::GAME_CONFIG, key,
-                                                         Brimsel::FlightColumnKeys::CONFIG_VALUE, defaultRate);
+                                                         Brimsel::FlightColumnKeys::CONFIG_VALUE, defaultRate,
+                                                         Brimsel::FlightRanges::CHANCE);
 }
 
 /// Draws the definition first, then the rarity.

@@ -1,6 +1,7 @@
 #include "progression/offline/offline_earnings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/currency/game_currency_manager.h"
 #include "engine/math/numbers.h"
@@ -39,7 +40,10 @@ void OfflineEarnings::Begin() { SaveFile::Save(kOldTimeKey, OldTime()); }
 engine::TimeSpan OfflineEarnings::Elapsed() { return engine::Clock::Now() - OldTime(); }
 
 int OfflineEarnings::SecondsToWait() {
-  return GameSettingsManager::TimeRewardMin() - engine::TruncateToInt(Elapsed().TotalSeconds());
+  // In 64 bits, as a downloaded wait less a clock set far back could overflow an int.
+  const std::int64_t wait =
+      std::int64_t(GameSettingsManager::TimeRewardMin()) - engine::TruncateToInt(Elapsed().TotalSeconds());
+  return engine::TruncateToInt(double(wait));
 }
 
 OfflineEarnings::Counts OfflineEarnings::Accrue() {

@@ -73,7 +73,8 @@ void TalentsManager::Initialize() {
   }
   InitTalentPath();
   self.enableTalentGameLevel = Brimsel::GlobalContext::Flight().GetFlightValue(
-      FlightTableKeys::GAME_CONFIG, "EnableTalentGameLevel", FlightColumnKeys::CONFIG_VALUE, kDefaultEnableLevel);
+      FlightTableKeys::GAME_CONFIG, "EnableTalentGameLevel", FlightColumnKeys::CONFIG_VALUE, kDefaultEnableLevel,
+      Brimsel::FlightRanges::COUNT);
   CompletePurchase();
 }
 

@@ -28,7 +28,8 @@ constexpr int kSecondsPerMinute = 60;
 
 int Configured(const char* row, int fallback) {
   return Brimsel::GlobalContext::Flight().GetFlightValue(Brimsel::FlightTableKeys::GAME_CONFIG, row,
-                                                         Brimsel::FlightColumnKeys::CONFIG_VALUE, fallback);
+                                                         Brimsel::FlightColumnKeys::CONFIG_VALUE, fallback,
+                                                         Brimsel::FlightRanges::COUNT);
 }
 
 bool HasReached(int shownLevel) { return GameLevelManager::CurrentGameLevel() + 1 >= shownLevel; }

@@ -81,12 +81,14 @@ void GameSettingsManager::Initialize() {
 void GameSettingsManager::LoadFlights() {
   GameSettingsState& self = Self();
   auto& flight = Brimsel::GlobalContext::Flight();
-  self.timeRewardMin = flight.GetFlightValue("CooldownConfig", "TimeRewardMin", "CooldownAmountInSeconds", 3600);
+  constexpr auto kSeconds = Brimsel::FlightRanges::WHOLE_SECONDS;
+  self.timeRewardMin =
+      flight.GetFlightValue("CooldownConfig", "TimeRewardMin", "CooldownAmountInSeconds", 3600, kSeconds);
   self.rateMePopupHearts = flight.GetFlightValue("EnableFeatures", "RateMePopupHearts", "ConfigValue", 1);
   self.rateMePopupCooldownSeconds =
-      flight.GetFlightValue("GameConfig", "RateMePopupCooldownSeconds", "ConfigValue", 1200);
+      flight.GetFlightValue("GameConfig", "RateMePopupCooldownSeconds", "ConfigValue", 1200, kSeconds);
   self.rateMePopupInitialDelaySeconds =
-      flight.GetFlightValue("GameConfig", "RateMePopupInitialDelaySeconds", "ConfigValue", 600);
+      flight.GetFlightValue("GameConfig", "RateMePopupInitialDelaySeconds", "ConfigValue", 600, kSeconds);
 
   const std::string& builtIn = Brimsel::GlobalContext::Environment().Addresses().supportEmail;
   const std::string remote = flight.GetFlightValue("GameConfig", "SupportEmail", "ConfigValue", builtIn);

@@ -21,6 +21,7 @@ using engine::Preferences;
 constexpr std::string_view TAG = "Ads";
 constexpr float kSecondsPerHour = 3600;
 constexpr float kDefaultBannerSeconds = 30;
+constexpr FlightRange<int> kHoursInAYear{0, 365 * 24};
 constexpr float kSecondsBetweenBanners = 1;
 
 std::string_view ErrorOrNoInternet(std::string_view error) {
@@ -167,7 +168,8 @@ void AdsHelper::OnBannerFailed(float value, std::string_view error) {
 }
 
 engine::Routine AdsHelper::RefreshBanner() {
-  const float shownFor = GlobalContext::Flight().GetSetting("refreshBannerCountdown", kDefaultBannerSeconds);
+  const float shownFor =
+      GlobalContext::Flight().GetSetting("refreshBannerCountdown", kDefaultBannerSeconds, FlightRanges::SECONDS);
   co_await engine::Seconds{shownFor};
   adNetwork->DestroyBannerAd();
   co_await engine::Seconds{kSecondsBetweenBanners};
@@ -177,13 +179,13 @@ engine::Routine AdsHelper::RefreshBanner() {
 
 void AdsHelper::Initialize() {
   EventCenter::RegisterEvent<OnApplicationPauseEvent>({this, &AdsHelper::OnApplicationPause});
-  const auto read = [](const char* row, float& setting) {
-    setting = float(GlobalContext::Flight().GetSetting(row, int(setting)));
+  const auto read = [](const char* row, float& setting, FlightRange<int> allowed) {
+    setting = float(GlobalContext::Flight().GetSetting(row, int(setting), allowed));
   };
-  read("interstitialWinInterval", interstitialWinIntervalSetting);
-  read("interstitialLoseTime", interstitialLoseTimeSetting);
-  read("interstitialMultitaskTimeSetting", interstitialMultitaskTimeSetting);
-  read("interstitialNoMultitaskAdHours", interstitialNoMultitaskAdHoursSetting);
+  read("interstitialWinInterval", interstitialWinIntervalSetting, FlightRanges::COUNT);
+  read("interstitialLoseTime", interstitialLoseTimeSetting, FlightRanges::WHOLE_SECONDS);
+  read("interstitialMultitaskTimeSetting", interstitialMultitaskTimeSetting, FlightRanges::WHOLE_SECONDS);
+  read("interstitialNoMultitaskAdHours", interstitialNoMultitaskAdHoursSetting, kHoursInAYear);
   ResetInterstitialTimer();
 }
 

@@ -19,14 +19,20 @@ constexpr float kSecondsBeforeThanks = 1;
 
 }  // namespace
 
-int RateMeHelper::RateMeInitial() const { return GlobalContext::Flight().GetSetting("rateMeInitial", 10); }
+int RateMeHelper::RateMeInitial() const {
+  return GlobalContext::Flight().GetSetting("rateMeInitial", 10, FlightRanges::COUNT);
+}
 
-int RateMeHelper::RateMeInterval() const { return GlobalContext::Flight().GetSetting("rateMeInterval", 30); }
+int RateMeHelper::RateMeInterval() const {
+  return GlobalContext::Flight().GetSetting("rateMeInterval", 30, FlightRanges::COUNT);
+}
 
-int RateMeHelper::RateMeUpdateInitial() const { return GlobalContext::Flight().GetSetting("rateMeUpdateInitial", 5); }
+int RateMeHelper::RateMeUpdateInitial() const {
+  return GlobalContext::Flight().GetSetting("rateMeUpdateInitial", 5, FlightRanges::COUNT);
+}
 
 int RateMeHelper::RateMeUpdateInterval() const {
-  return GlobalContext::Flight().GetSetting("rateMeUpdateInterval", 30);
+  return GlobalContext::Flight().GetSetting("rateMeUpdateInterval", 30, FlightRanges::COUNT);
 }
 
 int RateMeHelper::RateMeCounter() const { return Preferences::GetInt(SaveKeys::RATE_ME_COUNTER); }

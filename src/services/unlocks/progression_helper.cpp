@@ -14,8 +14,10 @@ namespace {
 constexpr std::string_view TAG = "Progression";
 
 UnlockableItem ItemOf(const FlightRowData& row) {
-  return {row.GetValue("unlockType", 0), row.GetValue("unlockValue", 0),  row.GetValue("itemType", 0),
-          row.GetValue("itemId", 0),     row.GetValue("displayName", ""), row.GetValue("assetName", "")};
+  // The types and ids only name things; the value is a threshold of a progress that never falls below 0.
+  return {row.GetValue("unlockType", 0),   row.GetValue("unlockValue", 0, FlightRange<int>{}),
+          row.GetValue("itemType", 0),     row.GetValue("itemId", 0),
+          row.GetValue("displayName", ""), row.GetValue("assetName", "")};
 }
 
 }  // namespace

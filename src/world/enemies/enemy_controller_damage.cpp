@@ -41,6 +41,8 @@ constexpr float kPushCoolDown = 0.25f;
 
 constexpr float kLifeStealShare = 0.05f;
 constexpr float kDefaultScrollChance = 0.064f;
+/// Each badge is an object of its own.
+constexpr Brimsel::FlightRange<int> kBadgesPerBoss{0, 100};
 constexpr float kSmallHeartPercent = 20;
 constexpr float kLargeHeartPercent = 60;
 
@@ -56,9 +58,9 @@ RingDamageType RingAgainst(EnemyType type) {
 
 /// From the row of the account's level, counted from 0.
 template <class T>
-T LootValue(std::string_view column, T defaultValue) {
+T LootValue(std::string_view column, T defaultValue, Brimsel::FlightRange<T> allowed) {
   const std::string row = std::to_string(GameLevelManager::CurrentGameLevel());
-  return Brimsel::GlobalContext::Flight().GetFlightValue("LootTable", row, column, defaultValue);
+  return Brimsel::GlobalContext::Flight().GetFlightValue("LootTable", row, column, defaultValue, allowed);
 }
 
 }  // namespace
@@ -128,13 +130,13 @@ void EnemyController::Kill() {
 void EnemyController::DropWeapon() const { PubSubManager::Publish(DropWeaponEvent{ObjectPosition()}); }
 
 void EnemyController::DropScroll() const {
-  if (engine::Random::Value() < LootValue("Scroll", kDefaultScrollChance)) {
+  if (engine::Random::Value() < LootValue("Scroll", kDefaultScrollChance, Brimsel::FlightRanges::CHANCE)) {
     PubSubManager::Publish(DropScrollEvent{ObjectPosition()});
   }
 }
 
 void EnemyController::BossDropBadges() const {
-  PubSubManager::Publish(DropBadgesEvent{ObjectPosition(), LootValue("Badges", 1)});
+  PubSubManager::Publish(DropBadgesEvent{ObjectPosition(), LootValue("Badges", 1, kBadgesPerBoss)});
 }
 
 void EnemyController::DropHearts(bool isBoss) const {

@@ -8,6 +8,13 @@
 #include "world/locations/table_cells.h"
 
 namespace Scripts {
+namespace {
+
+/// A step of 0 means no growth, and one of a tenth of a room already grows a stat tenfold in each room.
+constexpr Brimsel::FlightRange<float> kRoomSteps{.lowest = 0.1f, .highest = 1000, .isZeroAllowed = true};
+constexpr Brimsel::FlightRange<int> kWholeMultipliers{0, 1000};
+
+}  // namespace
 
 float RoomGrowth::FactorIn(int roomIndex) const {
   if (roomStep <= 0) return 1;
@@ -37,22 +44,25 @@ EnemyStats EnemyStats::TunedBy(std::string_view enemyId) const {
   if (row == table->end()) return *this;
 
   EnemyStats tuned = *this;
-  const auto read = [&](std::string_view column, auto& value) { value = OptionalCell(*row, column, value); };
-  read("Monster_Name", tuned.name);
-  read("IdleTime", tuned.idleTime);
-  read("BaseAttackDamage", tuned.damage);
-  read("BaseContactDamage", tuned.contactDamage);
-  read("AttackDistance", tuned.attackRange);
-  read("MovemetSpeed", tuned.speed);
-  read("MovementTime", tuned.moveTime);
-  read("HPMultiplier", tuned.healthGrowth.multiplier);
-  read("HPMultiplierRoomStep", tuned.healthGrowth.roomStep);
-  read("AttackMultiplier", tuned.damageGrowth.multiplier);
-  read("AttackMultiplierRoomStep", tuned.damageGrowth.roomStep);
-  read("ContactMultiplier", tuned.contactGrowth.multiplier);
-  read("ContactMultiplierRoomStep", tuned.contactGrowth.roomStep);
-  tuned.damageReduction = float(OptionalCell(*row, "EnemyDamageReduction", 0));
-  tuned.internalMultiplier = float(OptionalCell(*row, "InternalMultiplier", 1));
+  using Brimsel::FlightRanges;
+  const auto read = [&](std::string_view column, float& value, Brimsel::FlightRange<float> allowed) {
+    value = OptionalCell(*row, column, value, allowed);
+  };
+  tuned.name = OptionalCell(*row, "Monster_Name", tuned.name);
+  read("IdleTime", tuned.idleTime, FlightRanges::SECONDS);
+  read("BaseAttackDamage", tuned.damage, FlightRanges::STAT);
+  read("BaseContactDamage", tuned.contactDamage, FlightRanges::STAT);
+  read("AttackDistance", tuned.attackRange, FlightRanges::STAT);
+  read("MovemetSpeed", tuned.speed, FlightRanges::STAT);
+  read("MovementTime", tuned.moveTime, FlightRanges::SECONDS);
+  read("HPMultiplier", tuned.healthGrowth.multiplier, FlightRanges::MULTIPLIER);
+  read("HPMultiplierRoomStep", tuned.healthGrowth.roomStep, kRoomSteps);
+  read("AttackMultiplier", tuned.damageGrowth.multiplier, FlightRanges::MULTIPLIER);
+  read("AttackMultiplierRoomStep", tuned.damageGrowth.roomStep, kRoomSteps);
+  read("ContactMultiplier", tuned.contactGrowth.multiplier, FlightRanges::MULTIPLIER);
+  read("ContactMultiplierRoomStep", tuned.contactGrowth.roomStep, kRoomSteps);
+  tuned.damageReduction = float(OptionalCell(*row, "EnemyDamageReduction", 0, FlightRanges::COUNT));
+  tuned.internalMultiplier = float(OptionalCell(*row, "InternalMultiplier", 1, kWholeMultipliers));
   return tuned;
 }
 

@@ -31,7 +31,8 @@ void GameDifficultyManager::InitData() {
     const auto type = DifficultyType(OptionalCell(row, "DifficultyType", 0));
     if (FindCell(world, type)) continue;
     difficultySetting[world].push_back(
-        {type, OptionalCell(row, "AttackMultipulier", 1.0f), OptionalCell(row, "HealthMultipulier", 1.0f)});
+        {type, OptionalCell(row, "AttackMultipulier", 1.0f, Brimsel::FlightRanges::MULTIPLIER),
+         OptionalCell(row, "HealthMultipulier", 1.0f, Brimsel::FlightRanges::MULTIPLIER)});
   }
 }
 

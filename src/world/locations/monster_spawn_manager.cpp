@@ -77,7 +77,8 @@ std::string_view AddRoom(const FlightRowData& row) {
   if (maps == Self().allMapDataList.end() || room < 0 || room >= std::ssize(maps->second)) return "it has no map";
   const auto waves = ParseList(OptionalCell<std::string>(row, "Waves", {}));
   if (!waves || !std::ranges::all_of(*waves, IsPlayable)) return "its waves are no list of known waves";
-  Self().levelMonsterDictionary[*world].push_back({room, *waves, OptionalCell(row, "StatMultiplier", 1.0f)});
+  Self().levelMonsterDictionary[*world].push_back(
+      {room, *waves, OptionalCell(row, "StatMultiplier", 1.0f, Brimsel::FlightRanges::MULTIPLIER)});
   return {};
 }
 

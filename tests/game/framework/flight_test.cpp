@@ -94,6 +94,29 @@ TEST_F(Parsing, RowsKeepTheirQuirks) {
   EXPECT_ANY_THROW(Parser::ParseFlight(Reply({"pk_K=a;;"})));
 }
 
+TEST_F(Parsing, ANumberOutsideItsReadersRangeGivesTheDefaultAndOneWarning) {
+  const auto tables = Brimsel::FlightServerResponseParser::ParseFlight(
+      Reply({"pk_K=a;Low=-0.5;High=1000.5;Edge=1000;Nan=nan;Big=1e39;"}));
+  const Brimsel::FlightTableData& table = tables.at("Probe");
+  constexpr Brimsel::FlightRange<float> kRange{0, 1000};
+  const std::pair<const char*, float> cases[] = {{"Low", 7}, {"High", 7}, {"Edge", 1000}, {"Nan", 7}, {"Big", 7}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& [column, expected] : cases) {
+      EXPECT_EQ(table.GetValue("a", column, 7.0f, kRange), expected) << column;
+      EXPECT_EQ(table.GetRowData("a").GetValue(column, 7.0f, kRange), expected) << column;
+    }
+  }
+  EXPECT_EQ(table.GetValue("a", "Low", -2.0f, kRange), -2) << "the reader's own default is never refused";
+  EXPECT_EQ(std::ranges::count_if(logLines, [](const std::string& line) { return line.find("is not a") != line.npos; }),
+            4)
+      << "one warning for each refused cell";
+  EXPECT_THAT(logLines,
+              Contains("Flight> Probe, row a, column Low: -0.5 is not a number between 0 and 1000; 7 is used instead"));
+
+  const auto coins = Brimsel::FlightServerResponseParser::ParseFlight(Reply({"pk_K=b;Coins=-1000000000;"}));
+  EXPECT_EQ(coins.at("Probe").GetValue("b", "Coins", 16, Brimsel::FlightRanges::COUNT), 16);
+}
+
 TEST_F(Parsing, ValuesConvertOrThrow) {
   EXPECT_TRUE(ParseApi::ParseObject<bool>("1") && ParseApi::ParseObject<bool>(" tRUE ") &&
               !ParseApi::ParseObject<bool>("0"));

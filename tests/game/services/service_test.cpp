@@ -1,7 +1,5 @@
 #include "game/services/service_test.h"
 
-#include <thread>
-
 #include "device/hash_generator.h"
 #include "engine/assets/json.h"
 #include "framework/application_info.h"
@@ -33,12 +31,7 @@ void ServerTest::TearDown() {
   ServiceTest::TearDown();
 }
 
-void ServerTest::Settle() {
-  do {
-    RunFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  } while (engine::Http::PendingCount() > 0);
-}
+void ServerTest::Settle() { RunUntilAnswered(); }
 
 void ServerTest::Restart() {
   Start();
