@@ -60,7 +60,8 @@ void TopBarController::OnCreate() {
   PubSubManager::RegisterListener<CurrencyAmountChangeEvent>({this, showBalances}, true);
   PubSubManager::RegisterListener<PremiumCurrencyAmountChangeEvent>({this, showBalances}, true);
   PubSubManager::RegisterListener<GameEnergyChaneEvent>({this, &TopBarController::OnGameEnergyChange}, true);
-  Brimsel::EventCenter::RegisterEvent<GameplayTutorialComplete>({this, &TopBarController::CheckTutorial});
+  Brimsel::EventCenter::RegisterEvent<GameplayTutorialComplete>(
+      {this, [this] { StartRoutine(CheckTutorialOnceSettled()); }});
 
   enableTalentGameLevel = Configured("EnableTalentGameLevel", enableTalentGameLevel);
   freeRewardVideoChestGameLevel = Configured("FreeRewardVideoChestGameLevel", freeRewardVideoChestGameLevel);
@@ -97,6 +98,11 @@ void TopBarController::CheckTalentLockState() {
   if (!talentLockIcon) return;
   talentLockIcon->SetActive(!HasReached(enableTalentGameLevel));
   talentButton->SetEnabled(HasReached(enableTalentGameLevel));
+}
+
+engine::Routine TopBarController::CheckTutorialOnceSettled() {
+  while (TutorialManager::Instance().IsSettling()) co_await engine::NextFrame{};
+  CheckTutorial();
 }
 
 void TopBarController::CheckTutorial() {

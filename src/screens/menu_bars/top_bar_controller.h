@@ -27,6 +27,8 @@ class TopBarController : public engine::Component {
   void ShowBalances();
   void CheckTalentLockState();
   void CheckTutorial();
+  /// Once the screen that ended the last chain has come to rest.
+  engine::Routine CheckTutorialOnceSettled();
 
   engine::Ref<engine::Text> currentLevelText;
   engine::Ref<engine::Image> currentLevelExperienceProgressBar;
