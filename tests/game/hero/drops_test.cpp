@@ -148,5 +148,40 @@ TEST_F(Drops, ANumberShowsTheWholePartAndOutlivesWhatItFollows) {
   EXPECT_FALSE(number);
 }
 
+TEST_F(Drops, HitsOfOneKindOnOneTargetInQuickSuccessionShowAsTheirSumAndFewNumbersStandOverIt) {
+  using Scripts::TextType;
+  StartEmptyFight();
+  engine::Object& target = engine::Object::Create("Bar");
+  engine::Object& other = engine::Object::Create("Other Bar");
+  const auto hit = [](engine::Object& root, TextType type, float value) {
+    PubSubManager::Publish(Scripts::DropTextEvent{root, type, value});
+  };
+  const auto shown = [] {
+    std::vector<std::string> texts;
+    for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
+      if (number->Owner().IsActive()) texts.push_back(number->Owner().Require<engine::WorldText>().Text());
+    }
+    std::ranges::sort(texts);
+    return texts;
+  };
+
+  hit(target, TextType::DefaultDamage, 73);
+  hit(target, TextType::DefaultDamage, 73);
+  hit(target, TextType::FireDamage, 5);
+  hit(other, TextType::DefaultDamage, 9);
+  EXPECT_THAT(shown(), ElementsAre("146", "5", "9"));
+
+  RunSeconds(0.35f);
+  hit(target, TextType::DefaultDamage, 10);
+  EXPECT_THAT(shown(), ElementsAre("10", "146", "5", "9"));
+
+  for (const TextType type : {TextType::LightningDamage, TextType::PoisonDamage, TextType::Heal}) hit(target, type, 1);
+  RunSeconds(0.05f);
+  const auto over = std::ranges::count_if(Loose<Scripts::DroppedText>(), [&target](const Scripts::DroppedText* number) {
+    return number->FollowTransform.Get() == &target && number->Owner().IsActive();
+  });
+  EXPECT_EQ(over, 4);
+}
+
 }  // namespace
 }  // namespace testing
