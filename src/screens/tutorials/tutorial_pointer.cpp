@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/fields.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/placement.h"
@@ -56,6 +57,10 @@ std::vector<PointerObstacle> ObstaclesSeenFrom(const engine::Placement& frame, c
   return found;
 }
 
+/// How long a layout of the arrow and the words stands while the button stays where it is: looking round the screen
+/// for texts is worth doing only now and then.
+constexpr float kLayoutSeconds = 0.25f;
+
 }  // namespace
 
 void TutorialPointer::Describe(engine::Fields& fields) {
@@ -73,10 +78,19 @@ void TutorialPointer::OnFrame() {
   const engine::Widget* face = button && button->IsInteractable() ? button->Owner().Get<engine::Widget>() : nullptr;
   const bool canBeReached = face && engine::PointerRouter::ObjectAt(face->ScreenPosition()) == &face->Owner();
   marker->Owner().SetActive(canBeReached);
-  if (!canBeReached) return;
+  if (!canBeReached) {
+    laidOutFor = {};
+    return;
+  }
 
   marker->SetSize(face->Size());
   marker->SetScreenPosition(face->ScreenPosition());
+  sinceLayout += engine::Time::UnscaledDelta();
+  const engine::Rect faceRect = face->ScreenRect();
+  if (faceRect == laidOutFor && sinceLayout < kLayoutSeconds) return;
+  laidOutFor = faceRect;
+  sinceLayout = 0;
+
   const engine::Placement frame = engine::Placement::Of(marker->Owner());
   const engine::Rect room =
       engine::Transformed(glm::inverse(frame.toScreen), engine::Placement::Of(Owner()).ScreenRect());

@@ -24,6 +24,10 @@ class TutorialPointer : public engine::Component {
   engine::Ref<engine::Widget> arrow;
   /// The words, below the marker, which are kept on the screen.
   engine::Ref<engine::Widget> speech;
+
+  /// The button's rectangle on the screen when the arrow and the words were last placed.
+  engine::Rect laidOutFor;
+  float sinceLayout = 0;
 };
 
 }  // namespace Scripts
