@@ -52,10 +52,12 @@ PointerPlacement PlacePointer(const engine::Rect& target, const PointerShape& sh
     for (const float shift : {0.0f, -slide, slide}) {
       const engine::Vec2 foot = edge + across * shift;
       const engine::Rect arrow = engine::Rect::Around(foot + side.away * kArrowDistance, arrowSize);
-      const float alongBubble = glm::abs(glm::dot(shape.bubble, side.away)) * 0.5f;
+      const float along = glm::abs(glm::dot(shape.bubble, side.away));
+      const engine::Vec2 beyond = foot + side.away * (kBubbleDistance + along * 0.5f);
       const float beside = glm::dot(shape.bubble + arrowSize, across) * 0.5f + kBesideGap;
-      for (const engine::Vec2& bubbleCenter : {foot + side.away * (kBubbleDistance + alongBubble),
-                                               arrow.Center() + across * beside, arrow.Center() - across * beside}) {
+      for (const engine::Vec2& bubbleCenter :
+           {beyond, arrow.Center() + across * beside, arrow.Center() - across * beside, beyond + side.away * along,
+            beyond + side.away * (2 * along), beyond + side.away * (3 * along)}) {
         const engine::Rect bubble = KeptIn(engine::Rect::Around(bubbleCenter, shape.bubble), room);
         const float covered = Covered(arrow, bubble, target, room, obstacles);
         if (covered >= leastCovered) continue;

@@ -27,8 +27,8 @@ struct PointerObstacle {
 };
 
 /// Tries the arrow above the target, below it, to its right and to its left, at the middle of that edge or towards
-/// its ends, with the bubble beyond the arrow or beside it. Takes the first way that keeps both within `room` and off
-/// the target and every obstacle, or else the way that covers least of them.
+/// its ends, with the bubble beyond the arrow, beside it, or further out past what stands beyond it. Takes the first
+/// way that keeps both within `room` and off the target and every obstacle, or else the way that covers least of them.
 PointerPlacement PlacePointer(const engine::Rect& target, const PointerShape& shape, const engine::Rect& room,
                               std::span<const PointerObstacle> obstacles);
 

@@ -1,5 +1,6 @@
 #include "screens/tutorials/tutorial_pointer.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
 #include <vector>
 
@@ -23,10 +24,24 @@ bool IsWithin(const engine::Object& object, const engine::Object& ancestor) {
   return false;
 }
 
-/// Nothing above it hides it, as a press at its middle finds it, what it lies on, or a part of it.
+/// Where the object comes in the order of drawing: its canvas, then its place among its siblings at each level.
+std::vector<int> DrawingOrder(const engine::Object& object) {
+  std::vector<int> order;
+  const engine::Object* step = &object;
+  for (; step->Parent(); step = step->Parent()) order.push_back(step->SiblingIndex());
+  const std::vector<engine::Canvas*>& canvases = engine::Canvas::All();
+  const auto canvas = std::ranges::find(canvases, step, [](const engine::Canvas* each) { return &each->Owner(); });
+  order.push_back(int(canvas - canvases.begin()));
+  std::ranges::reverse(order);
+  return order;
+}
+
+/// Whether nothing hides it: what catches a press at its middle, if anything, is a part of it, what it lies on, drawn
+/// below it, or a button, which may well be clear. A blocker drawn above it, such as a panel's dimmer, hides it.
 bool IsInSight(const engine::Object& object, engine::Vec2 middle) {
   const engine::Object* hit = engine::PointerRouter::ObjectAt(middle);
-  return !hit || IsWithin(object, *hit) || IsWithin(*hit, object);
+  return !hit || IsWithin(object, *hit) || IsWithin(*hit, object) || hit->Get<engine::Button>() ||
+         DrawingOrder(*hit) < DrawingOrder(object);
 }
 
 /// Covering the whole of a button costs as much as covering this much of a text, in units squared: a small button is

@@ -36,6 +36,10 @@ TEST(PointerPlacement, TheArrowAndTheBubbleTakeTheFirstSideWhereTheyCoverNothing
   const Case cases[] = {
       {"free all round: above", left, {}, 0},
       {"a text above: below", left, {above(left)}, 180},
+      {"a text just past the arrow: above, the bubble further out",
+       left,
+       {{engine::Rect::Around(left.Center() + engine::Vec2{0, 310}, {400, 40})}},
+       0},
       {"texts above and below: to the right, where there is room", left, {above(left), below(left)}, -90},
       {"texts above and below: to the left, where there is room", right, {above(right), below(right)}, 90},
   };
