@@ -27,7 +27,8 @@ class TopBarController : public engine::Component {
   void ShowBalances();
   void CheckTalentLockState();
   void CheckTutorial();
-  /// Once the screen that ended the last chain has come to rest.
+  /// The next chain starts once what the last one set going, such as a roulette, has come to rest.
+  void OnTutorialComplete();
   engine::Routine CheckTutorialOnceSettled();
 
   engine::Ref<engine::Text> currentLevelText;
