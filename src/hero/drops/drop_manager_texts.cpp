@@ -5,6 +5,7 @@
 
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/world_text.h"
 #include "engine/time/time.h"
 #include "hero/drops/drop_manager_behaviour.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr float kTilt = 45;
 /// Sideways, in units a second; it shows only once the number has nothing left to follow.
 constexpr float kMaxDrift = 0.15f;
-/// The height that keeps two numbers apart, as the camera sees them.
-constexpr float kLineHeight = 0.8f;
+/// The height that keeps two numbers apart, as the camera sees them, also while one swells on a hit.
+constexpr float kLineHeight = 0.95f;
 /// Hits of one kind on one target within this many seconds show as one number, their sum: so the bullets of a volley
 /// and a fast weapon's stream read as a few rising numbers and not as a column.
 constexpr float kJoinSeconds = 0.3f;
@@ -92,6 +93,23 @@ void DropManagerBehaviour::DropText(const DropTextEvent& data) {
   StartRoutine(TextEffectRoutine(number));
 }
 
+engine::Vec3 DropManagerBehaviour::BelowCeiling(const engine::Object& number, engine::Vec3 position) const {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera || textCeiling <= 0) return position;
+  const engine::View view = camera->GetView();
+  const float risePerUnit = view.DirectionToCanvas({0, 1, 0}).y;
+  if (risePerUnit <= 0) return position;
+  const engine::Object* target = number.Require<DroppedText>().FollowTransform.Get();
+  int above = 0;
+  for (const auto& other : droppedTextObjects) {
+    if (other.Get() == &number) break;
+    if (other && other->Require<DroppedText>().FollowTransform.Get() == target) ++above;
+  }
+  const float limit = view.canvasSize.y * (1 - textCeiling) - float(above) * kLineHeight * risePerUnit;
+  const float over = view.ToCanvas(position).y - limit;
+  return over > 0 ? position - engine::Vec3{0, over / risePerUnit, 0} : position;
+}
+
 engine::Routine DropManagerBehaviour::TextEffectRoutine(engine::Ref<engine::Object> dropTextObject) {
   auto& text = dropTextObject->Require<engine::WorldText>();
   auto& number = dropTextObject->Require<DroppedText>();
@@ -102,7 +120,7 @@ engine::Routine DropManagerBehaviour::TextEffectRoutine(engine::Ref<engine::Obje
     const float progress = number.Played / textAnimationDuration;
     engine::Vec3 position = dropTextObject->Position();
     if (followed) position = {followed->Position().x, position.y, followed->Position().z};
-    dropTextObject->SetPosition(position + velocity * engine::Time::Delta());
+    dropTextObject->SetPosition(BelowCeiling(*dropTextObject, position + velocity * engine::Time::Delta()));
     dropTextObject->SetLocalScale(engine::Vec3{textSizeAnimationCurve.Evaluate(progress)});
     text.SetColor(text.GetColor().WithAlpha(textAlphaAnimationCurve.Evaluate(progress)));
 

@@ -1,4 +1,5 @@
 #include "core/ui/panel_events.h"
+#include "engine/render/camera.h"
 #include "engine/render/world_text.h"
 #include "framework/global_context.h"
 #include "game/event_recorder.h"
@@ -181,6 +182,28 @@ TEST_F(Drops, HitsOfOneKindOnOneTargetInQuickSuccessionShowAsTheirSumAndFewNumbe
     return number->FollowTransform.Get() == &target && number->Owner().IsActive();
   });
   EXPECT_EQ(over, 4);
+}
+
+TEST_F(Drops, NumbersOverATargetAtTheTopOfTheViewStayBelowTheDisplayOfTheRunAndApart) {
+  StartEmptyFight();
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::View view = camera.GetView();
+  engine::Object& root = engine::Object::Create("Bar");
+  // So far up the screen that a number, which starts some way above its target, would rise under the display.
+  const float startHeight = 2.6f;
+  const float far = (view.center.y + view.HalfSize().y * 0.85f - startHeight * view.up.y) / view.up.z;
+  root.SetPosition({0, 0, far});
+  for (const auto kind : {Scripts::TextType::DefaultDamage, Scripts::TextType::FireDamage}) {
+    PubSubManager::Publish(Scripts::DropTextEvent{root, kind, 10});
+  }
+  RunSeconds(0.5f);
+  std::vector<float> heights;
+  for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
+    heights.push_back(camera.WorldToCanvas(number->Owner().Position()).y);
+  }
+  ASSERT_EQ(heights.size(), 2u);
+  for (const float height : heights) EXPECT_LE(height, view.canvasSize.y * 0.9f);
+  EXPECT_GT(std::abs(heights[0] - heights[1]), view.zoom * 0.5f);
 }
 
 }  // namespace
