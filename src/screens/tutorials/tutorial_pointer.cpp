@@ -44,8 +44,9 @@ bool IsInSight(const engine::Object& object, engine::Vec2 middle) {
          DrawingOrder(*hit) < DrawingOrder(object);
 }
 
-/// Covering the whole of a button costs as much as covering this much of a text, in units squared: a small button is
-/// worth keeping clear, a large picture that can be tapped hardly matters, and texts must stay readable.
+/// What it costs to cover a unit squared of a text, and the whole of a button: texts must stay readable, a small button
+/// is worth keeping clear, and a large picture that can be tapped hardly matters.
+constexpr float kTextCost = 4;
 constexpr float kWholeButton = 20000;
 
 /// The texts and the buttons on the screen but the pointer's own and its button, in the space of `frame`.
@@ -59,7 +60,7 @@ std::vector<PointerObstacle> ObstaclesSeenFrom(const engine::Placement& frame, c
       const engine::Placement placement = engine::Placement::Of(text->Owner());
       const engine::Rect ink = engine::Transformed(placement.toScreen, text->InkRect(placement.rect));
       if (ink.IsEmpty() || !IsInSight(text->Owner(), ink.Center())) continue;
-      found.push_back({engine::Transformed(fromScreen, ink)});
+      found.push_back({engine::Transformed(fromScreen, ink), kTextCost});
     }
     for (const engine::Button* button : canvas->Owner().GetAllInChildren<engine::Button>()) {
       if (&button->Owner() == &meant || !button->IsInteractable()) continue;
