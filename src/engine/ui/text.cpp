@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/render/font.h"
 #include "engine/render/painter.h"
@@ -63,6 +65,20 @@ void Text::Paint(Painter& painter, const Rect& rect, const Look& look) const {
   }
   const Color ink = Styled(underlay.color, underlay.color.a, look.grey);
   painter.DrawText(runs, {&face, fontSize, underlay.outline * fontSize, ink, underlay.shadow * fontSize, ink});
+}
+
+Rect Text::InkRect(const Rect& rect) const {
+  if (text.empty() || Alpha() <= 0) return {};
+  const TextBlock& laidOut = BlockIn(rect.Size());
+  const Vec2 share = ShareOf(align);
+  const float top = rect.max.y - (rect.Size().y - laidOut.Size().y) * (1 - share.y);
+  Rect ink{{rect.max.x, top - laidOut.Size().y}, {rect.min.x, top}};
+  for (const TextBlock::Line& line : laidOut.Lines()) {
+    const float left = rect.min.x + (rect.Size().x - line.width) * share.x;
+    ink.min.x = std::min(ink.min.x, left);
+    ink.max.x = std::max(ink.max.x, left + line.width);
+  }
+  return ink.IsEmpty() ? Rect{} : ink;
 }
 
 const TextBlock& Text::BlockIn(Vec2 room) const {

@@ -41,6 +41,8 @@ class Text : public Graphic {
   void Describe(Fields& fields) override;
   Vec2 FitSize(Vec2 given) const override;
   void Paint(Painter& painter, const Rect& rect, const Look& look) const override;
+  /// Where the lines stand within `rect`, as `Paint` lays them out; empty for an empty or invisible text.
+  Rect InkRect(const Rect& rect) const;
 
  private:
   const TextBlock& BlockIn(Vec2 room) const;

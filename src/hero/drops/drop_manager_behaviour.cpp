@@ -65,6 +65,7 @@ void DropManagerBehaviour::Describe(engine::Fields& fields) {
   fields.Required("textSizeAnimationCurve", textSizeAnimationCurve);
   fields("textAnimationDuration", textAnimationDuration);
   fields("textMoveSpeed", textMoveSpeed);
+  fields("textCeiling", textCeiling);
   fields.Required("textPresetList", textPresetList);
 }
 

@@ -71,6 +71,8 @@ class DropManagerBehaviour : public engine::Component {
   // In drop_manager_texts.cpp.
   void DropText(const DropTextEvent& data);
   engine::Routine TextEffectRoutine(engine::Ref<engine::Object> dropTextObject);
+  /// Lowers the number, and those that stand under it over the same target, to stay below the ceiling.
+  engine::Vec3 BelowCeiling(const engine::Object& number, engine::Vec3 position) const;
 
   engine::Ref<engine::Template> experienceObjectTemplate;
   engine::Ref<engine::Sound> coinsDropSound;
@@ -89,6 +91,8 @@ class DropManagerBehaviour : public engine::Component {
   float textAnimationDuration = 1;
   /// Only its y counts.
   engine::Vec3 textMoveSpeed;
+  /// The share of the screen's height, at its top, that numbers keep out of: the display of the run lies there.
+  float textCeiling = 0;
   std::vector<TextColorPreset> textPresetList;
 
   engine::Ref<engine::Object> playerTransform;

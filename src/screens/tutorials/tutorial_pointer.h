@@ -5,7 +5,7 @@
 namespace Scripts {
 
 /// Keeps a tutorial's marker on the button that it is about, wherever that moves, and hides the marker while the
-/// button cannot be reached. It never stands in the player's way.
+/// button cannot be reached. Its arrow and words stand where they hide no text. It never stands in the player's way.
 class TutorialPointer : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
@@ -20,8 +20,14 @@ class TutorialPointer : public engine::Component {
   bool seeksUpgradableItem = false;
   /// Takes the button's place and size.
   engine::Ref<engine::Widget> marker;
-  /// The words above the marker, which are kept on the screen.
+  /// Below the marker; it turns to point at the button.
+  engine::Ref<engine::Widget> arrow;
+  /// The words, below the marker, which are kept on the screen.
   engine::Ref<engine::Widget> speech;
+
+  /// The button's rectangle on the screen when the arrow and the words were last placed.
+  engine::Rect laidOutFor;
+  float sinceLayout = 0;
 };
 
 }  // namespace Scripts

@@ -50,7 +50,9 @@ class AbilityEffects : public RunTest {
 };
 
 TEST_F(AbilityEffects, NumbersOfOneMomentDoNotCoverEachOther) {
-  for (int hit = 0; hit < 2; ++hit) Scripts::PubSubManager::Publish(DropTextEvent{Hero().Owner(), TextType::Heal, 5});
+  for (const TextType kind : {TextType::Heal, TextType::HpUp}) {
+    Scripts::PubSubManager::Publish(DropTextEvent{Hero().Owner(), kind, 5});
+  }
   RunFrames(5);
   const auto shown = engine::Scene::Root().GetAllInChildren<Scripts::DroppedText>();
   ASSERT_EQ(shown.size(), 2u);

@@ -1,4 +1,5 @@
 #include "core/ui/panel_events.h"
+#include "engine/render/camera.h"
 #include "engine/render/world_text.h"
 #include "framework/global_context.h"
 #include "game/event_recorder.h"
@@ -146,6 +147,63 @@ TEST_F(Drops, ANumberShowsTheWholePartAndOutlivesWhatItFollows) {
   EXPECT_GT(number->Position().y, startHeight);
   RunSeconds(1);
   EXPECT_FALSE(number);
+}
+
+TEST_F(Drops, HitsOfOneKindOnOneTargetInQuickSuccessionShowAsTheirSumAndFewNumbersStandOverIt) {
+  using Scripts::TextType;
+  StartEmptyFight();
+  engine::Object& target = engine::Object::Create("Bar");
+  engine::Object& other = engine::Object::Create("Other Bar");
+  const auto hit = [](engine::Object& root, TextType type, float value) {
+    PubSubManager::Publish(Scripts::DropTextEvent{root, type, value});
+  };
+  const auto shown = [] {
+    std::vector<std::string> texts;
+    for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
+      if (number->Owner().IsActive()) texts.push_back(number->Owner().Require<engine::WorldText>().Text());
+    }
+    std::ranges::sort(texts);
+    return texts;
+  };
+
+  hit(target, TextType::DefaultDamage, 73);
+  hit(target, TextType::DefaultDamage, 73);
+  hit(target, TextType::FireDamage, 5);
+  hit(other, TextType::DefaultDamage, 9);
+  EXPECT_THAT(shown(), ElementsAre("146", "5", "9"));
+
+  RunSeconds(0.35f);
+  hit(target, TextType::DefaultDamage, 10);
+  EXPECT_THAT(shown(), ElementsAre("10", "146", "5", "9"));
+
+  for (const TextType type : {TextType::LightningDamage, TextType::PoisonDamage, TextType::Heal}) hit(target, type, 1);
+  RunSeconds(0.05f);
+  const auto over = std::ranges::count_if(Loose<Scripts::DroppedText>(), [&target](const Scripts::DroppedText* number) {
+    return number->FollowTransform.Get() == &target && number->Owner().IsActive();
+  });
+  EXPECT_EQ(over, 4);
+}
+
+TEST_F(Drops, NumbersOverATargetAtTheTopOfTheViewStayBelowTheDisplayOfTheRunAndApart) {
+  StartEmptyFight();
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::View view = camera.GetView();
+  engine::Object& root = engine::Object::Create("Bar");
+  // So far up the screen that a number, which starts some way above its target, would rise under the display.
+  const float startHeight = 2.6f;
+  const float far = (view.center.y + view.HalfSize().y * 0.85f - startHeight * view.up.y) / view.up.z;
+  root.SetPosition({0, 0, far});
+  for (const auto kind : {Scripts::TextType::DefaultDamage, Scripts::TextType::FireDamage}) {
+    PubSubManager::Publish(Scripts::DropTextEvent{root, kind, 10});
+  }
+  RunSeconds(0.5f);
+  std::vector<float> heights;
+  for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
+    heights.push_back(camera.WorldToCanvas(number->Owner().Position()).y);
+  }
+  ASSERT_EQ(heights.size(), 2u);
+  for (const float height : heights) EXPECT_LE(height, view.canvasSize.y * 0.9f);
+  EXPECT_GT(std::abs(heights[0] - heights[1]), view.zoom * 0.5f);
 }
 
 }  // namespace
