@@ -9,8 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
-/// What a patch costs beyond its pixels, counted in pixels.
-constexpr int kPatchOverhead = 80 * 80;
+/// What a patch costs beyond its pixels, counted in pixels. Each is resolved by a blit of its own, which a software
+/// driver finishes before it starts the next, and a crowd is cheaper through one large patch than through a dozen.
+constexpr int kPatchOverhead = 200 * 200;
 
 int Cost(const Patch& patch) { return patch.Size().x * patch.Size().y + kPatchOverhead; }
 
