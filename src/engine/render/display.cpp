@@ -48,7 +48,9 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
 }
 
 Display::Display(const DisplayOptions& options)
-    : window(std::make_unique<Window>(options)), canvasSize(CanvasFor(window->Size())) {}
+    : window(std::make_unique<Window>(options)), canvasSize(CanvasFor(window->Size())) {
+  Renderer::PrepareDriver();
+}
 
 Display::~Display() = default;
 
@@ -63,7 +65,9 @@ void Display::SetIcon(const Sprite& icon) { window->SetIcon(Rasterise(icon, glm:
 
 void Display::Draw() {
   if (window->IsMinimised()) return Invalidate();
-  if (renderer->Draw(Letterbox(Graphics::CanvasSize(), window->PixelSize()), true)) window->Present();
+  if (!renderer->Draw(Letterbox(Graphics::CanvasSize(), window->PixelSize()), true, true)) return;
+  window->Present();
+  hasShown = true;
 }
 
 void Display::Invalidate() { renderer->Invalidate(); }

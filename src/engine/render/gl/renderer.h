@@ -18,14 +18,25 @@ struct Viewport {
 /// Composes a frame in the window's framebuffer: the main camera's picture, then the interface.
 class Renderer {
  public:
-  /// Returns false, having drawn nothing, when the frame would be the same as the last one.
-  bool Draw(const Viewport& viewport, bool withInterface);
+  /// Has the driver make now what it would otherwise make in the frame that first shows a smooth figure: resolving
+  /// samples takes it longer than several frames. Call it once the GL context is current.
+  static void PrepareDriver();
+
+  /// Returns false, having drawn nothing, when the frame would be the same as the last one, or when it `mayKeepLast`
+  /// and the pictures of its interface are not all made within a share of a frame: the window then keeps the last one
+  /// a frame longer, and the pictures go on being made.
+  bool Draw(const Viewport& viewport, bool withInterface, bool mayKeepLast = false);
   /// Makes the next frame count as changed.
   void Invalidate() { shownInterface.Clear(); }
 
  private:
-  /// Fills `interface`, and returns whether that hides the world.
-  bool RecordInterface(const Viewport& viewport);
+  struct Recorded {
+    bool hidesWorld = false;
+    bool isUnsure = false;
+  };
+
+  /// Fills `interface`.
+  Recorded RecordInterface(const Viewport& viewport);
   void DrawWorld(const Camera& camera, const Viewport& viewport);
   GLuint DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density);
 
