@@ -48,9 +48,7 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
 }
 
 Display::Display(const DisplayOptions& options)
-    : window(std::make_unique<Window>(options)), canvasSize(CanvasFor(window->Size())) {
-  Renderer::PrepareDriver();
-}
+    : window(std::make_unique<Window>(options)), canvasSize(CanvasFor(window->Size())) {}
 
 Display::~Display() = default;
 
@@ -71,6 +69,8 @@ void Display::Draw() {
 }
 
 void Display::Invalidate() { renderer->Invalidate(); }
+
+void Display::Prepare() { renderer->Prepare(); }
 
 Picture Display::Capture(bool withInterface) {
   const Viewport viewport = Letterbox(Graphics::CanvasSize(), window->PixelSize());

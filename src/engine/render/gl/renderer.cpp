@@ -1,6 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -26,7 +27,8 @@ View SnappedToPixels(View view, glm::ivec2 pixelSize) {
 
 }  // namespace
 
-void Renderer::PrepareDriver() {
+void Renderer::Prepare() {
+  if (std::exchange(isPrepared, true)) return;
   const glm::ivec2 size(3, 5);
   const RenderTarget target(size);
   const MultisampleTarget samples(size);
@@ -48,6 +50,8 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (!kit.pictures.Finish(interface,
                            mayKeepLast ? began + kPictureWait : std::chrono::steady_clock::time_point::max())) {
     Invalidate();
+    // The window has a picture that is late anyway, and the workers take a while.
+    Prepare();
     return false;
   }
   if (recorded.isUnsure) recorded = RecordInterface(viewport);

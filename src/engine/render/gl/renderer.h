@@ -18,9 +18,9 @@ struct Viewport {
 /// Composes a frame in the window's framebuffer: the main camera's picture, then the interface.
 class Renderer {
  public:
-  /// Has the driver make now what it would otherwise make in the frame that first shows a smooth figure: resolving
-  /// samples takes it longer than several frames. Call it once the GL context is current.
-  static void PrepareDriver();
+  /// Resolves a few samples, so that the driver makes now what it would otherwise make in the first frame that shows
+  /// a smooth figure, and that takes it longer than several frames. A frame that keeps the last one calls it too.
+  void Prepare();
 
   /// Returns false, having drawn nothing, when the frame would be the same as the last one, or when it `mayKeepLast`
   /// and the pictures of its interface are not all made within a share of a frame: the window then keeps the last one
@@ -48,6 +48,7 @@ class Renderer {
   QuadList interface;
   /// What is in the window, if that is nothing but interface.
   QuadList shownInterface;
+  bool isPrepared = false;
 };
 
 }  // namespace engine
