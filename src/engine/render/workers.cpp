@@ -1,5 +1,7 @@
 #include "engine/render/workers.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -43,6 +45,12 @@ void Workers::Serve() {
     std::function<void()> work;
     {
       std::unique_lock lock(mutex);
+      if (waiting.empty() && !isStopping) {
+        lock.unlock();
+        // Each thread keeps memory of its own for what it allocates, and pictures in the making take much.
+        malloc_trim(0);
+        lock.lock();
+      }
       signal.wait(lock, [this] { return isStopping || !waiting.empty(); });
       if (isStopping) return;
       work = std::move(waiting.front());
