@@ -73,11 +73,7 @@ void Session::Open(engine::DateTime clock) {
     errors.emplace_back(line);
     fmt::print(stderr, "logged: {}\n", line);
   });
-  if (display) {
-    // A launch does that while it waits for the first picture's pictures.
-    display->Attach();
-    return display->Prepare();
-  }
+  if (display) return display->Attach();
   const engine::Vec2 size(options.size);
   engine::Graphics::SetCanvasSize(size * (engine::Graphics::kUsualCanvas.x / size.x));
 }

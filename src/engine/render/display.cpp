@@ -48,7 +48,10 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
 }
 
 Display::Display(const DisplayOptions& options)
-    : window(std::make_unique<Window>(options)), canvasSize(CanvasFor(window->Size())) {}
+    : window(std::make_unique<Window>(options)), canvasSize(CanvasFor(window->Size())) {
+  // In a launch that happens while the content is being read.
+  Renderer::PrepareDriver();
+}
 
 Display::~Display() = default;
 
@@ -69,8 +72,6 @@ void Display::Draw() {
 }
 
 void Display::Invalidate() { renderer->Invalidate(); }
-
-void Display::Prepare() { renderer->Prepare(); }
 
 Picture Display::Capture(bool withInterface) {
   const Viewport viewport = Letterbox(Graphics::CanvasSize(), window->PixelSize());

@@ -46,10 +46,6 @@ class Display {
   bool HasShown() const { return hasShown; }
   /// Makes the next `Draw` show a picture even if nothing has changed, as after the window was uncovered.
   void Invalidate();
-  /// Has the driver make at once what it would otherwise make in the first frame that shows a smooth figure, which
-  /// takes it longer than several frames. Without it that happens in the first frame that waits for its pictures, while
-  /// the window still shows nothing new.
-  void Prepare();
   /// Draws a frame and returns it, without the bars around the canvas.
   Picture Capture(bool withInterface = true);
 

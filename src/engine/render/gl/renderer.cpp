@@ -1,7 +1,6 @@
 #include "engine/render/gl/renderer.h"
 
 #include <chrono>
-#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -27,8 +26,7 @@ View SnappedToPixels(View view, glm::ivec2 pixelSize) {
 
 }  // namespace
 
-void Renderer::Prepare() {
-  if (std::exchange(isPrepared, true)) return;
+void Renderer::PrepareDriver() {
   const glm::ivec2 size(3, 5);
   const RenderTarget target(size);
   const MultisampleTarget samples(size);
@@ -50,10 +48,10 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (!kit.pictures.Finish(interface,
                            mayKeepLast ? began + kPictureWait : std::chrono::steady_clock::time_point::max())) {
     Invalidate();
-    // The window has a picture that is late anyway, and the workers take a while.
-    Prepare();
-    return false;
+    const bool isStill = (recorded.hidesWorld || !Camera::Main()) && insetsDrawn == 0;
+    return ShowFirstThatWaited(viewport, isStill);
   }
+  firstThatWaited.reset();
   if (recorded.isUnsure) recorded = RecordInterface(viewport);
   const bool worldHidden = recorded.hidesWorld;
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
@@ -67,6 +65,23 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (camera) DrawWorld(*camera, viewport);
   glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
   kit.quads.Draw(interface);
+  hasShown = true;
+  return true;
+}
+
+bool Renderer::ShowFirstThatWaited(const Viewport& viewport, bool isStill) {
+  if (hasShown) return false;
+  if (!firstThatWaited) {
+    if (isStill) firstThatWaited = interface;
+    return false;
+  }
+  if (!kit.pictures.Finish(*firstThatWaited, {})) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Clear(kBarColor);
+  glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  kit.quads.Draw(*firstThatWaited);
+  firstThatWaited.reset();
+  hasShown = true;
   return true;
 }
 

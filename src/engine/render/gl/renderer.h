@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/draw_kit.h"
@@ -19,8 +20,8 @@ struct Viewport {
 class Renderer {
  public:
   /// Resolves a few samples, so that the driver makes now what it would otherwise make in the first frame that shows
-  /// a smooth figure, and that takes it longer than several frames. A frame that keeps the last one calls it too.
-  void Prepare();
+  /// a smooth figure, and that takes it longer than several frames. Call it once the GL context is current.
+  static void PrepareDriver();
 
   /// Returns false, having drawn nothing, when the frame would be the same as the last one, or when it `mayKeepLast`
   /// and the pictures of its interface are not all made within a share of a frame: the window then keeps the last one
@@ -39,6 +40,10 @@ class Renderer {
   Recorded RecordInterface(const Viewport& viewport);
   void DrawWorld(const Camera& camera, const Viewport& viewport);
   GLuint DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density);
+  /// A window that has never had a picture has no last one to keep: it gets the first frame that waited, as soon as
+  /// that frame's own pictures are in, so that pictures which came into view while it waited do not hold it back.
+  /// That frame must be all interface.
+  bool ShowFirstThatWaited(const Viewport& viewport, bool isStill);
 
   DrawKit kit;
   CameraPass world;
@@ -48,7 +53,8 @@ class Renderer {
   QuadList interface;
   /// What is in the window, if that is nothing but interface.
   QuadList shownInterface;
-  bool isPrepared = false;
+  std::optional<QuadList> firstThatWaited;
+  bool hasShown = false;
 };
 
 }  // namespace engine
