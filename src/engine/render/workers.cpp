@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -41,11 +42,12 @@ void Workers::Push(std::function<void()> work) {
 }
 
 void Workers::Serve() {
+  bool hasWorked = false;
   for (;;) {
     std::function<void()> work;
     {
       std::unique_lock lock(mutex);
-      if (waiting.empty() && !isStopping) {
+      if (waiting.empty() && std::exchange(hasWorked, false)) {
         lock.unlock();
         // Each thread keeps memory of its own for what it allocates, and pictures in the making take much.
         malloc_trim(0);
@@ -57,6 +59,7 @@ void Workers::Serve() {
       waiting.pop_front();
     }
     work();
+    hasWorked = true;
   }
 }
 
