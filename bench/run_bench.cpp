@@ -20,7 +20,7 @@ constexpr int kStretchFrames = 20;
 constexpr int kRoomsChanged = 12;
 constexpr int kFramesAfterChange = 10;
 
-/// Often enough to keep the interface's pictures made, as they would be in real play.
+/// Often enough to have the rooms before drawn, and the interface's pictures made, as they would be in real play.
 constexpr int kFramesPerUntimed = 60;
 
 /// Plays a run and draws those frames for which `timesOf` gives somewhere to put their time. The player's thinking is
@@ -52,7 +52,7 @@ void BossRoom(benchmark::State& state) {
                              LocationManager::CurrentRoomType() == RoomType::BossLevel;
     if (!isBossFight) {
       frame = 0;
-      return nullptr;
+      return engine::Time::Frame() % kFramesPerUntimed == 0 ? &untimed : nullptr;
     }
     const int place = frame++ % (kStretchFrames * kStretchesPerDrawn);
     if (place >= kStretchFrames) return nullptr;

@@ -50,7 +50,10 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
 Display::Display(const DisplayOptions& options)
     : window(std::make_unique<Window>(options)),
       // A fitted window's whole pixels hold its shape only roughly; the layout keeps the one asked for.
-      canvasSize(CanvasFor(options.size && !options.fullscreen ? Vec2(*options.size) : Vec2(window->Size()))) {}
+      canvasSize(CanvasFor(options.size && !options.fullscreen ? Vec2(*options.size) : Vec2(window->Size()))) {
+  // In a launch that happens while the content is being read.
+  Renderer::PrepareDriver();
+}
 
 Display::~Display() = default;
 
@@ -65,7 +68,9 @@ void Display::SetIcon(const Sprite& icon) { window->SetIcon(Rasterise(icon, glm:
 
 void Display::Draw() {
   if (window->IsMinimised()) return Invalidate();
-  if (renderer->Draw(Letterbox(Graphics::CanvasSize(), window->PixelSize()), true)) window->Present();
+  if (!renderer->Draw(Letterbox(Graphics::CanvasSize(), window->PixelSize()), true, true)) return;
+  window->Present();
+  hasShown = true;
 }
 
 void Display::Invalidate() { renderer->Invalidate(); }

@@ -40,8 +40,11 @@ class Display {
   void Attach();
   void SetIcon(const Sprite& icon);
 
-  /// Draws the world and the interface and shows them. Does nothing while minimised or while nothing has changed.
+  /// Draws the world and the interface and shows them. Does nothing while minimised or while nothing has changed, and
+  /// leaves the last picture up a frame longer while pictures that the new one needs are still being made.
   void Draw();
+  /// Whether a picture has been shown since the window opened.
+  bool HasShown() const { return hasShown; }
   /// Makes the next `Draw` show a picture even if nothing has changed, as after the window was uncovered.
   void Invalidate();
   /// Draws a frame and returns it, without the bars around the canvas.
@@ -57,6 +60,7 @@ class Display {
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
   Vec2 canvasSize;
+  bool hasShown = false;
 };
 
 }  // namespace engine

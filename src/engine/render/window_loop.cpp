@@ -49,10 +49,12 @@ void RunInWindow(Application& application, Display& display) {
   application.drawing.Add([&display] { Guarded("Drawing", [&] { display.Draw(); }); });
   auto due = SteadyClock::now();
   auto previous = due - FrameLength();
+  bool isShown = false;
   while (HandleEvents(application, display)) {
     Graphics::KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     application.RunFrame(std::chrono::duration<float>(due - previous).count());
-    if (Time::Frame() == 1) Log::Info("{}", kFirstPictureNotice);
+    if (!isShown && display.HasShown()) Log::Info("{}", kFirstPictureNotice);
+    isShown = display.HasShown();
     // Frames are measured by when they were due, not by when the sleep happened to end, so that motion is even.
     previous = due;
     due = std::max(due + FrameLength(), SteadyClock::now());

@@ -90,6 +90,24 @@ TEST_F(DisplayTest, ACaptureSurvivesBeingAPng) {
   EXPECT_FALSE(Picture::Decode("not a picture"));
 }
 
+/// Pictures are made on workers: what is captured must still show each one whole, and where one fills the screen the
+/// world must not show through, in the first frame that has it as in any other.
+TEST_F(DisplayTest, ACaptureShowsPicturesMadeOnWorkersAsSoonAsTheyAppear) {
+  Assets::AddFile("Backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="16">
+                                     <rect width="9" height="16" fill="#00f"/></svg>)");
+  Assets::AddFile("Broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect></svg>)");
+  Spawn(R"(
+components: {Canvas: {}}
+children:
+  Backdrop: {components: {Image: {sprite: Backdrop, mode: Stretch}}}
+  Broken: {components: {Widget: {size: 300}, Image: {sprite: Broken}}})");
+  for (int frame = 0; frame < 3; ++frame) {
+    display.Draw();
+    EXPECT_EQ(ColorAt({}), 0x0000FF) << frame;
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+}
+
 TEST(WindowTest, ALandscapeWindowIsLetterboxed) {
   const Display display({.size = {{800, 320}}, .offscreen = true});
   EXPECT_EQ(display.CanvasSize(), Vec2(1080, 1920));

@@ -32,18 +32,24 @@ void UploadPicture(GLuint texture, glm::ivec2 at, const Picture& picture) {
 }  // namespace
 
 TextureRegion Atlas::Add(const Picture& picture) {
-  const glm::ivec2 size(picture.width, picture.height);
-  if (IsLarge(size)) {
-    const GLuint texture = AddTexture(size);
-    UploadPicture(texture, {0, 0}, picture);
-    return {texture, {0, 1}, {1, 0}};
-  }
+  const Place place = Reserve({picture.width, picture.height});
+  Fill(place, picture);
+  return place.region;
+}
+
+Atlas::Place Atlas::Reserve(glm::ivec2 size) {
+  if (IsLarge(size)) return {{AddTexture(size), {0, 1}, {1, 0}}};
   Shelf& shelf = ShelfFor(size + 2);
-  UploadPicture(shelf.texture, shelf.next, WithBorder(picture));
-  const glm::vec2 corner = shelf.next + 1;
+  const glm::ivec2 at = shelf.next;
   shelf.next.x += size.x + 2;
+  const glm::vec2 corner = at + 1;
   const float page = kPageSize;
-  return {shelf.texture, (corner + glm::vec2(0, size.y)) / page, (corner + glm::vec2(size.x, 0)) / page};
+  return {{shelf.texture, (corner + glm::vec2(0, size.y)) / page, (corner + glm::vec2(size.x, 0)) / page}, at, true};
+}
+
+void Atlas::Fill(const Place& place, const Picture& picture) {
+  if (!place.isShared) return UploadPicture(place.region.texture, place.at, picture);
+  UploadPicture(place.region.texture, place.at, WithBorder(picture));
 }
 
 bool Atlas::IsLarge(glm::ivec2 size) { return std::max(size.x, size.y) > kLargestShared; }

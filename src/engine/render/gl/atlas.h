@@ -22,8 +22,20 @@ struct TextureRegion {
 /// gets a texture to itself.
 class Atlas {
  public:
+  /// Room kept for a picture that is still to come.
+  struct Place {
+    TextureRegion region;
+    /// Where the picture's top left pixel goes, with its border if it has one.
+    glm::ivec2 at{0};
+    bool isShared = false;
+  };
+
   /// The picture's colours are premultiplied by its alpha.
   TextureRegion Add(const Picture& picture);
+  /// Keeps room for a picture of that size, to be filled before anything is drawn with it.
+  Place Reserve(glm::ivec2 size);
+  /// `picture` has the size that the place was kept for.
+  static void Fill(const Place& place, const Picture& picture);
   /// Whether a picture of that size gets a texture to itself.
   static bool IsLarge(glm::ivec2 size);
   /// Frees the texture of a large picture.

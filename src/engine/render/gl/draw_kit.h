@@ -21,6 +21,7 @@ struct DrawKit {
   void Paint(const View& view, glm::ivec2 origin, glm::ivec2 size, bool testDepth, Function paint) {
     QuadPainter painter(pictures, scratch, view.canvasSize, origin, size);
     paint(painter);
+    pictures.Finish(scratch);
     glViewport(origin.x, origin.y, size.x, size.y);
     quads.Draw(scratch, testDepth);
   }

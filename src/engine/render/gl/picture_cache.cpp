@@ -8,6 +8,8 @@
 #include "engine/render/font.h"
 #include "engine/render/font_face.h"
 #include "engine/render/svg_rasteriser.h"
+#include "engine/render/workers.h"
+#include "engine/scene/log.h"
 
 namespace engine {
 namespace {
@@ -72,10 +74,18 @@ PictureCache::SpriteRaster PictureCache::Get(const Sprite& sprite, float scale, 
 
   const float step = std::round(std::log2(scale / usualScale) * kSpriteSizesPerOctave + 0.1f);
   const float chosen = usualScale * std::exp2(step / kSpriteSizesPerOctave) * (doubled ? 2 : 1);
-  const Picture picture = Rasterise(sprite, glm::max(glm::ivec2(glm::round(sprite.Size() * chosen)), 1));
-  const std::size_t ownBytes = Atlas::IsLarge({picture.width, picture.height}) ? picture.pixels.size() : 0;
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(sprite.Size() * chosen)), 1);
+  const std::size_t ownBytes = Atlas::IsLarge(size) ? std::size_t(size.x) * size.y * Picture::kChannels : 0;
   largeBytes += ownBytes;
-  return rasters.emplace_back(SpriteRaster{atlas.Add(picture), chosen, IsOpaque(picture), ownBytes, frame});
+  const Atlas::Place place = atlas.Reserve(size);
+  auto opaque = std::make_shared<std::optional<bool>>();
+  pending.push_back({place, Workers::Shared().Run([svg = sprite.Svg(), drawing = sprite.Size(), size] {
+                       Made made;
+                       made.picture = Rasterise(svg, drawing, size, made.error);
+                       return made;
+                     }),
+                     opaque, sprite.Path()});
+  return rasters.emplace_back(SpriteRaster{place.region, chosen, false, std::move(opaque), ownBytes, frame});
 }
 
 const PictureCache::Glyph& PictureCache::Get(const Font& font, char32_t character, float pixelSize, float outline) {
@@ -93,6 +103,26 @@ const PictureCache::Glyph& PictureCache::Get(const Font& font, char32_t characte
     entry->second = {atlas.Add(drawn.picture), {bottomLeft / size, topRight / size}};
   }
   return entry->second;
+}
+
+bool PictureCache::Finish(const QuadList& list, std::chrono::steady_clock::time_point deadline) {
+  using Clock = std::chrono::steady_clock;
+  bool isMissing = false;
+  std::erase_if(pending, [&](Pending& entry) {
+    const bool isNeeded = std::ranges::any_of(
+        list.runs, [&](const QuadList::Run& run) { return run.state.texture == entry.place.region.texture; });
+    if (isNeeded && deadline == Clock::time_point::max()) entry.made.wait();
+    const bool isReady = (isNeeded ? entry.made.wait_until(deadline) : entry.made.wait_for(Clock::duration::zero())) ==
+                         std::future_status::ready;
+    isMissing = isMissing || (isNeeded && !isReady);
+    if (!isReady) return false;
+    const Made made = entry.made.get();
+    if (!made.error.empty()) Log::Error("{}: {}", entry.path, made.error);
+    *entry.opaque = IsOpaque(made.picture);
+    Atlas::Fill(entry.place, made.picture);
+    return true;
+  });
+  return !isMissing;
 }
 
 void PictureCache::Trim(glm::ivec2 screenPixels) {
@@ -113,6 +143,7 @@ bool PictureCache::DropStalest() {
     }
   }
   if (!holder) return false;
+  std::erase_if(pending, [&](const Pending& entry) { return entry.place.region.texture == stalest->region.texture; });
   atlas.Remove(stalest->region, stalest->ownBytes);
   largeBytes -= stalest->ownBytes;
   holder->erase(stalest);

@@ -79,10 +79,14 @@ void QuadPainter::DrawSprite(const Sprite* sprite, const Rect& rect, const Sprit
   }
   QuadState state = StateFor(raster.region, style.blend);
   state.grey = style.grey;
-  if (raster.opaque && style.tint.a >= 1 && style.blend == Blend::Normal && fill == 1 && CoversCanvas(rect)) {
-    list.Clear();
-    HideWorld();
-    state.mode = QuadState::Mode::Replace;
+  if (style.tint.a >= 1 && style.blend == Blend::Normal && fill == 1 && CoversCanvas(rect)) {
+    const std::optional<bool> opaque = raster.IsOpaque();
+    isUnsure = isUnsure || !opaque;
+    if (opaque.value_or(false)) {
+      list.Clear();
+      HideWorld();
+      state.mode = QuadState::Mode::Replace;
+    }
   }
 
   const PackedColor color = Pack(style.tint, style.blend);

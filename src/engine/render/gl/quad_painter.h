@@ -30,6 +30,9 @@ class QuadPainter final : public Painter {
   void HideWorld() override { worldHidden = true; }
 
   bool IsWorldHidden() const { return worldHidden; }
+  /// Whether a picture that may hide all under it was not made yet, so that the list is right only in what it shows:
+  /// it should be painted again once the pictures are in.
+  bool IsUnsure() const { return isUnsure; }
 
  private:
   using PackedColor = std::array<std::uint8_t, 4>;
@@ -62,6 +65,7 @@ class QuadPainter final : public Painter {
   /// Never empty: the first is the canvas.
   std::vector<Rect> clips;
   bool worldHidden = false;
+  bool isUnsure = false;
 };
 
 }  // namespace engine

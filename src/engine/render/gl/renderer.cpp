@@ -1,5 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
+#include <chrono>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
@@ -8,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr Color kBarColor{0.04f, 0.03f, 0.09f, 1};
+/// How long a frame waits for the pictures of its interface before it gives way to the next.
+constexpr std::chrono::milliseconds kPictureWait{8};
 
 bool WantsSmoothEdges() { return Graphics::QualityLevel() > 0; }
 
@@ -22,15 +26,34 @@ View SnappedToPixels(View view, glm::ivec2 pixelSize) {
 
 }  // namespace
 
-bool Renderer::Draw(const Viewport& viewport, bool withInterface) {
+void Renderer::PrepareDriver() {
+  const glm::ivec2 size(3, 5);
+  const RenderTarget target(size);
+  const MultisampleTarget samples(size);
+  samples.Bind();
+  Clear(kBarColor);
+  samples.ResolveInto(target, {0, 0}, size);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLast) {
+  const auto began = std::chrono::steady_clock::now();
   kit.pictures.Trim(viewport.size);
   if (kit.pictures.IsFull(viewport.size)) {
     kit.pictures = PictureCache();
     Invalidate();
   }
-  insetsDrawn = 0;
   interface.Clear();
-  const bool worldHidden = withInterface && RecordInterface(viewport);
+  Recorded recorded = withInterface ? RecordInterface(viewport) : Recorded();
+  if (!kit.pictures.Finish(interface,
+                           mayKeepLast ? began + kPictureWait : std::chrono::steady_clock::time_point::max())) {
+    Invalidate();
+    const bool isStill = (recorded.hidesWorld || !Camera::Main()) && insetsDrawn == 0;
+    return ShowFirstThatWaited(viewport, isStill);
+  }
+  firstThatWaited.reset();
+  if (recorded.isUnsure) recorded = RecordInterface(viewport);
+  const bool worldHidden = recorded.hidesWorld;
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
 
   const bool isStill = !camera && insetsDrawn == 0;
@@ -42,15 +65,33 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface) {
   if (camera) DrawWorld(*camera, viewport);
   glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
   kit.quads.Draw(interface);
+  hasShown = true;
   return true;
 }
 
-bool Renderer::RecordInterface(const Viewport& viewport) {
+bool Renderer::ShowFirstThatWaited(const Viewport& viewport, bool isStill) {
+  if (hasShown) return false;
+  if (!firstThatWaited) {
+    if (isStill) firstThatWaited = interface;
+    return false;
+  }
+  if (!kit.pictures.Finish(*firstThatWaited, {})) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Clear(kBarColor);
+  glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  kit.quads.Draw(*firstThatWaited);
+  firstThatWaited.reset();
+  hasShown = true;
+  return true;
+}
+
+Renderer::Recorded Renderer::RecordInterface(const Viewport& viewport) {
+  insetsDrawn = 0;
   const float density = viewport.size.x / Graphics::CanvasSize().x;
   QuadPainter painter(kit.pictures, interface, Graphics::CanvasSize(), viewport.origin, viewport.size,
                       [&](const Camera& camera, glm::ivec2 size) { return DrawInset(camera, size, density); });
   PaintInterface(painter);
-  return painter.IsWorldHidden();
+  return {painter.IsWorldHidden(), painter.IsUnsure()};
 }
 
 void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {

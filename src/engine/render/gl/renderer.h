@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/draw_kit.h"
@@ -18,16 +19,31 @@ struct Viewport {
 /// Composes a frame in the window's framebuffer: the main camera's picture, then the interface.
 class Renderer {
  public:
-  /// Returns false, having drawn nothing, when the frame would be the same as the last one.
-  bool Draw(const Viewport& viewport, bool withInterface);
+  /// Resolves a few samples, so that the driver makes now what it would otherwise make in the first frame that shows
+  /// a smooth figure, and that takes it longer than several frames. Call it once the GL context is current.
+  static void PrepareDriver();
+
+  /// Returns false, having drawn nothing, when the frame would be the same as the last one, or when it `mayKeepLast`
+  /// and the pictures of its interface are not all made within a share of a frame: the window then keeps the last one
+  /// a frame longer, and the pictures go on being made.
+  bool Draw(const Viewport& viewport, bool withInterface, bool mayKeepLast = false);
   /// Makes the next frame count as changed.
   void Invalidate() { shownInterface.Clear(); }
 
  private:
-  /// Fills `interface`, and returns whether that hides the world.
-  bool RecordInterface(const Viewport& viewport);
+  struct Recorded {
+    bool hidesWorld = false;
+    bool isUnsure = false;
+  };
+
+  /// Fills `interface`.
+  Recorded RecordInterface(const Viewport& viewport);
   void DrawWorld(const Camera& camera, const Viewport& viewport);
   GLuint DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density);
+  /// A window that has never had a picture has no last one to keep: it gets the first frame that waited, as soon as
+  /// that frame's own pictures are in, so that pictures which came into view while it waited do not hold it back.
+  /// That frame must be all interface.
+  bool ShowFirstThatWaited(const Viewport& viewport, bool isStill);
 
   DrawKit kit;
   CameraPass world;
@@ -37,6 +53,8 @@ class Renderer {
   QuadList interface;
   /// What is in the window, if that is nothing but interface.
   QuadList shownInterface;
+  std::optional<QuadList> firstThatWaited;
+  bool hasShown = false;
 };
 
 }  // namespace engine
