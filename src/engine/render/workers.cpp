@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-/// More would only wait for the memory, and take cores from the driver's own threads.
-constexpr unsigned kMostThreads = 8;
+/// The software driver draws on every core, and each more of ours slowed its frames more than it sped up the pictures:
+/// with two, a screen's first frame came soonest.
+constexpr unsigned kMostThreads = 2;
 
 }  // namespace
 
