@@ -39,19 +39,6 @@ start_screen() {
   export DISPLAY=:$(<"$folder/display")
 }
 
-start_screen 360x640
-# Where a message box can be shown, it waits for a player.
-export HOLLOW_SPIRE_NO_MESSAGE_BOX=1
-
-# A GL driver that cannot be loaded is told in a line of ours, beside the driver's own, and X does not end the game.
-LIBGL_DRIVERS_PATH=$folder timeout 20 "$program" --data-dir "$folder/data" >"$folder/refused" 2>&1
-status=$?
-ours=$(grep -cv -e "^lib" -e "^$" "$folder/refused")
-[[ $status == 1 && $ours == 1 ]] && grep -q "^hollow-spire: cannot" "$folder/refused" ||
-  fail "a broken GL driver ended it with status $status and no clear line"
-kill $screen
-wait $screen
-
 # Starts the game with these options, and waits for its window.
 start_game() {
   "$program" "$@" >"$folder/log" 2>&1 &
@@ -66,9 +53,19 @@ stop_game() {
   ! grep -qi error "$folder/log" || fail "it logged an error"
 }
 
+start_screen 1280x720
+# Where a message box can be shown, it waits for a player.
+export HOLLOW_SPIRE_NO_MESSAGE_BOX=1
+
+# A GL driver that cannot be loaded is told in a line of ours, beside the driver's own, and X does not end the game.
+LIBGL_DRIVERS_PATH=$folder timeout 20 "$program" --data-dir "$folder/data" >"$folder/refused" 2>&1
+status=$?
+ours=$(grep -cv -e "^lib" -e "^$" "$folder/refused")
+[[ $status == 1 && $ours == 1 ]] && grep -q "^hollow-spire: cannot" "$folder/refused" ||
+  fail "a broken GL driver ended it with status $status and no clear line"
+
 # A size larger than the desktop is made smaller in its shape, to fit with room for a title bar. With no window
 # manager the usable desktop is the whole screen.
-start_screen 1280x720
 start_game --size 1080x1920 --data-dir "$folder/fitted"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH <= 1280 && HEIGHT <= 720 && HEIGHT >= 600)) || fail "a window of ${WIDTH}x$HEIGHT on a screen of 1280x720"
