@@ -68,6 +68,29 @@ TEST_F(DisplayTest, CachedSceneryHidesWhatStandsBehindItAtEveryQuality) {
   }
 }
 
+/// Behind an interface that hides the world, such as the blink between rooms, the scenery is made ready a band at a
+/// time; what shows when the cover goes must be the scenery as it stands then.
+TEST_F(DisplayTest, SceneryMadeReadyBehindACoverIsUpToDateWhenItShows) {
+  Assets::AddFile("Cover.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="16">
+                                  <rect width="9" height="16" fill="#00f"/></svg>)");
+  Object& cover = Spawn(R"(
+components: {Canvas: {}}
+children: {Cover: {components: {Image: {sprite: Cover, mode: Stretch}}}})");
+  const Vec3 place(2, 0, 7);
+  for (const bool movesAfterwards : {false, true}) {
+    cover.SetActive(true);
+    Part("Wall").SetPosition(movesAfterwards ? Vec3() : place);
+    for (int frame = 0; frame < 8; ++frame) display.Draw();
+    EXPECT_EQ(ColorAt({}), 0x0000FF);
+    if (movesAfterwards) Part("Wall").SetPosition(place);
+    cover.SetActive(false);
+    EXPECT_EQ(ColorAt({}), 0) << movesAfterwards;
+    EXPECT_EQ(ColorAt(place), 0x00FF00) << movesAfterwards;
+    Part("Wall").SetPosition({});
+    EXPECT_EQ(ColorAt({}), 0x00FF00) << movesAfterwards;
+  }
+}
+
 TEST_F(DisplayTest, ABarEmptiesFromTheRight) {
   Part("Wall").SetActive(false);
   Part("Bar").SetActive(true);

@@ -22,6 +22,10 @@ const RenderTarget& CameraPass::Draw(DrawKit& kit, const Sight& sight, glm::ivec
   return *target;
 }
 
+void CameraPass::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize) {
+  if (!sight.scenery.empty()) scenery.Prepare(kit, sight, pixelSize);
+}
+
 void CameraPass::DrawSmoothFigures(DrawKit& kit, const Sight& sight) {
   const std::vector<Patch> patches = figurePatches.Around(sight.figures, sight.view, target->Size());
   samples->Bind();

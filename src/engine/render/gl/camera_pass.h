@@ -12,6 +12,8 @@ class CameraPass {
  public:
   /// Returns the target, which is left bound. `smooth` anti-aliases the figures.
   const RenderTarget& Draw(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize, bool smooth);
+  /// Spends a frame in which the camera's picture is hidden on making ready some of what it will show.
+  void Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize);
 
  private:
   /// Takes the patches of the target that have figures through the multisampled one.

@@ -24,6 +24,12 @@ View SnappedToPixels(View view, glm::ivec2 pixelSize) {
   return view;
 }
 
+/// The size of the world's picture in the window, in pixels.
+glm::ivec2 WorldSize(const Viewport& viewport) {
+  const float share = std::min(Graphics::CanvasSize().x * Graphics::RenderScale() / viewport.size.x, 1.0f);
+  return glm::max(glm::ivec2(Vec2(viewport.size) * share), 1);
+}
+
 }  // namespace
 
 void Renderer::PrepareDriver() {
@@ -54,6 +60,7 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   firstThatWaited.reset();
   if (recorded.isUnsure) recorded = RecordInterface(viewport);
   const bool worldHidden = recorded.hidesWorld;
+  if (worldHidden && Camera::Main()) PrepareWorld(*Camera::Main(), viewport);
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
 
   const bool isStill = !camera && insetsDrawn == 0;
@@ -95,8 +102,7 @@ Renderer::Recorded Renderer::RecordInterface(const Viewport& viewport) {
 }
 
 void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
-  const float share = std::min(Graphics::CanvasSize().x * Graphics::RenderScale() / viewport.size.x, 1.0f);
-  const glm::ivec2 size = glm::max(glm::ivec2(Vec2(viewport.size) * share), 1);
+  const glm::ivec2 size = WorldSize(viewport);
   const Sight sight = Sight::Of(camera, SnappedToPixels(camera.GetView(), size));
   const RenderTarget& solid = world.Draw(kit, sight, size, WantsSmoothEdges());
 
@@ -109,6 +115,12 @@ void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
   // Health bars and numbers are among these, so they are drawn at the window's full resolution.
   kit.Paint(sight.view, viewport.origin, viewport.size, false,
             [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
+}
+
+void Renderer::PrepareWorld(const Camera& camera, const Viewport& viewport) {
+  const glm::ivec2 size = WorldSize(viewport);
+  world.Prepare(kit, Sight::Of(camera, SnappedToPixels(camera.GetView(), size)), size);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 GLuint Renderer::DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density) {

@@ -56,6 +56,21 @@ std::size_t Fingerprint(const Sight& band) {
 }  // namespace
 
 void SceneryCache::Update(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize) {
+  Place(sight.view, pixelSize);
+  bool busy = false;
+  for (int index = firstSeen; index <= lastSeen; ++index) busy |= Refresh(kit, sight, index);
+  // The band that the hero walks into next is made in a quiet frame.
+  if (!busy) Refresh(kit, sight, lastSeen + 1);
+}
+
+void SceneryCache::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize) {
+  Place(sight.view, pixelSize);
+  for (int index = firstSeen; index <= lastSeen + 1; ++index) {
+    if (Refresh(kit, sight, index)) return;
+  }
+}
+
+void SceneryCache::Place(const View& view, glm::ivec2 pixelSize) {
   const int margin = pixelSize.x / kMarginDivisor + 1;
   const glm::ivec2 wanted(pixelSize.x + 2 * margin, pixelSize.y / kBandsToAView + 1);
   if (wanted != bandSize) {
@@ -63,7 +78,6 @@ void SceneryCache::Update(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize
     bands.clear();
     enlarged.emplace(bandSize * kSupersampling, GL_DEPTH_COMPONENT24);
   }
-  const View& view = sight.view;
   pixelsPerUnit = view.zoom * pixelSize.x / view.canvasSize.x;
   viewCorner = glm::round(view.center * pixelsPerUnit - Vec2(pixelSize) * 0.5f);
   if (bands.empty() || std::abs(viewCorner.x - margin - bandsLeft) > margin) bandsLeft = viewCorner.x - margin;
@@ -74,11 +88,6 @@ void SceneryCache::Update(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize
   std::erase_if(bands, [&](const auto& band) {
     return band.first < firstSeen - kBandsKept || band.first > lastSeen + kBandsKept;
   });
-
-  bool busy = false;
-  for (int index = firstSeen; index <= lastSeen; ++index) busy |= Refresh(kit, sight, index);
-  // The band that the hero walks into next is made in a quiet frame.
-  if (!busy) Refresh(kit, sight, lastSeen + 1);
 }
 
 void SceneryCache::Draw(const DrawKit& kit) const {

@@ -19,6 +19,9 @@ class SceneryCache {
  public:
   /// Brings the bands in view up to date. The view's centre must lie on a whole pixel of a picture of that size.
   void Update(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize);
+  /// The same for a frame that does not show them, where it brings one band at most up to date: the others follow in
+  /// the next such frames, or all at once in the first that shows them.
+  void Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize);
   /// Covers the bound framebuffer with them.
   void Draw(const DrawKit& kit) const;
 
@@ -28,6 +31,8 @@ class SceneryCache {
     std::size_t fingerprint = 0;
   };
 
+  /// Lines the bands up with the view and drops those far from it.
+  void Place(const View& view, glm::ivec2 pixelSize);
   View BandView(const View& view, int index) const;
   /// Returns whether the band had to be drawn.
   bool Refresh(DrawKit& kit, const Sight& sight, int index);
