@@ -77,6 +77,8 @@ TEST_F(DisplayTest, SceneryMadeReadyBehindACoverIsUpToDateWhenItShows) {
 components: {Canvas: {}}
 children: {Cover: {components: {Image: {sprite: Cover, mode: Stretch}}}})");
   const Vec3 place(2, 0, 7);
+  cover.SetActive(false);
+  EXPECT_EQ(ColorAt({}), 0x00FF00);
   for (const bool movesAfterwards : {false, true}) {
     cover.SetActive(true);
     Part("Wall").SetPosition(movesAfterwards ? Vec3() : place);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/renderer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/render/camera.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr Color kBarColor{0.04f, 0.03f, 0.09f, 1};
 /// How long a frame waits for the pictures of its interface before it gives way to the next.
 constexpr std::chrono::milliseconds kPictureWait{8};
+/// A world hidden for no more frames than this, such as by the blink between two rooms, has its scenery made ready
+/// meanwhile. One that is hidden for longer, as behind a menu, or that has never been shown, waits until it shows.
+constexpr int kFramesOfAMomentHidden = 30;
 
 bool WantsSmoothEdges() { return Graphics::QualityLevel() > 0; }
 
@@ -60,8 +64,14 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   firstThatWaited.reset();
   if (recorded.isUnsure) recorded = RecordInterface(viewport);
   const bool worldHidden = recorded.hidesWorld;
-  if (worldHidden && Camera::Main()) PrepareWorld(*Camera::Main(), viewport);
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
+  if (camera) {
+    framesHidden = 0;
+  } else if (framesHidden >= 0) {
+    framesHidden = std::min(framesHidden + 1, kFramesOfAMomentHidden + 1);
+    const bool isAMoment = framesHidden <= kFramesOfAMomentHidden;
+    if (worldHidden && isAMoment && Camera::Main()) PrepareWorld(*Camera::Main(), viewport);
+  }
 
   const bool isStill = !camera && insetsDrawn == 0;
   if (isStill && !interface.runs.empty() && interface == shownInterface) return false;

@@ -57,6 +57,8 @@ class Renderer {
   QuadList shownInterface;
   std::optional<QuadList> firstThatWaited;
   bool hasShown = false;
+  /// Since the world was last drawn; -1 until it first is.
+  int framesHidden = -1;
 };
 
 }  // namespace engine
