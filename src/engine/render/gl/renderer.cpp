@@ -65,13 +65,7 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (recorded.isUnsure) recorded = RecordInterface(viewport);
   const bool worldHidden = recorded.hidesWorld;
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
-  if (camera) {
-    framesHidden = 0;
-  } else if (framesHidden >= 0) {
-    framesHidden = std::min(framesHidden + 1, kFramesOfAMomentHidden + 1);
-    const bool isAMoment = framesHidden <= kFramesOfAMomentHidden;
-    if (worldHidden && isAMoment && Camera::Main()) PrepareWorld(*Camera::Main(), viewport);
-  }
+  if (!camera) SpendFrameWithoutWorld(worldHidden, viewport);
 
   const bool isStill = !camera && insetsDrawn == 0;
   if (isStill && !interface.runs.empty() && interface == shownInterface) return false;
@@ -112,6 +106,7 @@ Renderer::Recorded Renderer::RecordInterface(const Viewport& viewport) {
 }
 
 void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
+  framesHidden = 0;
   const glm::ivec2 size = WorldSize(viewport);
   const Sight sight = Sight::Of(camera, SnappedToPixels(camera.GetView(), size));
   const RenderTarget& solid = world.Draw(kit, sight, size, WantsSmoothEdges());
@@ -127,9 +122,13 @@ void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
             [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
 }
 
-void Renderer::PrepareWorld(const Camera& camera, const Viewport& viewport) {
+void Renderer::SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport) {
+  if (framesHidden < 0) return;
+  framesHidden = std::min(framesHidden + 1, kFramesOfAMomentHidden + 1);
+  const Camera* camera = Camera::Main();
+  if (!worldHidden || !camera || framesHidden > kFramesOfAMomentHidden) return;
   const glm::ivec2 size = WorldSize(viewport);
-  world.Prepare(kit, Sight::Of(camera, SnappedToPixels(camera.GetView(), size)), size);
+  world.Prepare(kit, Sight::Of(*camera, SnappedToPixels(camera->GetView(), size)), size);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -39,8 +39,8 @@ class Renderer {
   /// Fills `interface`.
   Recorded RecordInterface(const Viewport& viewport);
   void DrawWorld(const Camera& camera, const Viewport& viewport);
-  /// For a frame whose interface hides the world, such as the blink between two rooms.
-  void PrepareWorld(const Camera& camera, const Viewport& viewport);
+  /// Counts the frames since the world was drawn, and makes ready some of its scenery while the interface hides it.
+  void SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport);
   GLuint DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density);
   /// A window that has never had a picture has no last one to keep: it gets the first frame that waited, as soon as
   /// that frame's own pictures are in, so that pictures which came into view while it waited do not hold it back.
