@@ -15,7 +15,7 @@ namespace engine {
 /// not depend on when they make it, so that nothing the game decides can hang on their timing.
 class Workers {
  public:
-  /// As many as the machine has cores to spare, with at least one.
+  /// One fewer than the machine has cores, but at least one and at most two: the software driver needs the rest.
   Workers();
   /// Finishes the work that has begun and drops the rest.
   ~Workers();
