@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/fields.h"
 #include "engine/math/numbers.h"
+#include "engine/render/graphics.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr float kBlinkSeconds = 0.15f;
 constexpr float kBlinkHoldSeconds = 0.1f;
 constexpr float kFlashSeconds = 0.1f;
-constexpr int kOpeningHoldFrames = 3;
+/// Long enough for the display to make the first room's scenery ready behind the white, a band a frame.
+constexpr int kOpeningHoldFrames = 8;
 constexpr float kOpeningSeconds = 0.2f;
 constexpr float kLevelUpDelay = 0.5f;
 constexpr float kToastSeconds = 1.5f;
@@ -81,6 +83,8 @@ void HUDManager::OnEnable() {
   engine::Tween::KillAll(*blinkingScreen);
   isChangingRoom = false;
   blinkingScreen->SetColor(engine::kWhite);
+  // The room comes in behind the white, which gives the display those frames to make it ready.
+  engine::Graphics::ExpectWorldSoon();
   abilityDescription->Owner().SetActive(false);
   StartRoutine(FadeIn());
 }

@@ -1,5 +1,6 @@
 #include "core/ui/boss_health_events.h"
 #include "core/ui/load_next_room_event.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/image.h"
 #include "game/screens/screens_test.h"
 #include "hero/choices/choice_events.h"
@@ -27,6 +28,23 @@ class HudTest : public testing::ScreensTest {
 
   int roomsLoaded = 0;
 };
+
+using HudOpeningTest = testing::ScreensTest;
+
+/// The first room comes in behind the white that opens a run. The display is told, and the white stays whole for
+/// the frames in which the display makes the room ready unseen, a band of scenery a frame.
+TEST_F(HudOpeningTest, TheWhiteThatOpensARunHoldsWhileTheRoomIsMadeReady) {
+  engine::Graphics::TakeWorldExpectedSoon();
+  player.Tap("World/Play");
+  EXPECT_TRUE(engine::Graphics::TakeWorldExpectedSoon());
+  const engine::Image& white = player.Require("HUD/Blink").Require<engine::Image>();
+  for (int frame = 0; frame < 7; ++frame) {
+    EXPECT_EQ(white.Alpha(), 1) << frame;
+    player.RunFrames(1);
+  }
+  player.Wait(0.5f);
+  EXPECT_EQ(white.Alpha(), 0);
+}
 
 TEST_F(HudTest, ASecondEntryIntoTheExitChangesNoSecondRoom) {
   PubSubManager::Publish<BlinkScreenEvent>();

@@ -14,8 +14,12 @@ constexpr Color kBarColor{0.04f, 0.03f, 0.09f, 1};
 /// How long a frame waits for the pictures of its interface before it gives way to the next.
 constexpr std::chrono::milliseconds kPictureWait{8};
 /// A world hidden for no more frames than this, such as by the blink between two rooms, has its scenery made ready
-/// meanwhile. One that is hidden for longer, as behind a menu, or that has never been shown, waits until it shows.
+/// meanwhile. One that is hidden for longer, as behind a menu, or that has never been shown, waits until it shows,
+/// unless the game says that it shows soon.
 constexpr int kFramesOfAMomentHidden = 30;
+/// A frame without the world that has used no more than this gives the driver's warm-up a little more.
+constexpr std::chrono::milliseconds kBusiestWarmingFrame{8};
+constexpr std::chrono::milliseconds kWarmupBudget{3};
 
 bool WantsSmoothEdges() { return Graphics::QualityLevel() > 0; }
 
@@ -58,6 +62,10 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (!kit.pictures.Finish(interface,
                            mayKeepLast ? began + kPictureWait : std::chrono::steady_clock::time_point::max())) {
     Invalidate();
+    TakeWorldNews();
+    // A cover that shows before its pictures are in, such as the one that opens a run, still gives its frames to
+    // the world behind it.
+    if (recorded.hidesWorld) SpendFrameWithoutWorld(true, viewport);
     const bool isStill = (recorded.hidesWorld || !Camera::Main()) && insetsDrawn == 0;
     return ShowFirstThatWaited(viewport, isStill);
   }
@@ -65,7 +73,11 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (recorded.isUnsure) recorded = RecordInterface(viewport);
   const bool worldHidden = recorded.hidesWorld;
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
-  if (!camera) SpendFrameWithoutWorld(worldHidden, viewport);
+  TakeWorldNews();
+  camera ? void(framesHidden = 0) : SpendFrameWithoutWorld(worldHidden, viewport);
+
+  // Before the frame's own drawing, which covers whatever the warm-up left in the window.
+  if (!camera) WarmUpDriver(began, viewport);
 
   const bool isStill = !camera && insetsDrawn == 0;
   if (isStill && !interface.runs.empty() && interface == shownInterface) return false;
@@ -106,7 +118,6 @@ Renderer::Recorded Renderer::RecordInterface(const Viewport& viewport) {
 }
 
 void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
-  framesHidden = 0;
   const glm::ivec2 size = WorldSize(viewport);
   const Sight sight = Sight::Of(camera, SnappedToPixels(camera.GetView(), size));
   const RenderTarget& solid = world.Draw(kit, sight, size, WantsSmoothEdges());
@@ -124,12 +135,28 @@ void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
 
 void Renderer::SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport) {
   if (framesHidden < 0) return;
+  if (framesHidden == 0) hasRehearsed = false;
   framesHidden = std::min(framesHidden + 1, kFramesOfAMomentHidden + 1);
   const Camera* camera = Camera::Main();
   if (!worldHidden || !camera || framesHidden > kFramesOfAMomentHidden) return;
   const glm::ivec2 size = WorldSize(viewport);
-  world.Prepare(kit, Sight::Of(*camera, SnappedToPixels(camera->GetView(), size)), size);
+  const Sight sight = Sight::Of(*camera, SnappedToPixels(camera->GetView(), size));
+  const bool isBusy = world.Prepare(kit, sight, size, WantsSmoothEdges());
+  // Once the scenery is ready, the whole world is drawn once unseen, so that its first frame finds the driver ready
+  // for all of it, from the figures' meshes to the copy into the window. The interface covers it.
+  if (!isBusy && !std::exchange(hasRehearsed, true)) DrawWorld(*camera, viewport);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::TakeWorldNews() {
+  if (Graphics::TakeWorldExpectedSoon()) framesHidden = 0;
+}
+
+void Renderer::WarmUpDriver(std::chrono::steady_clock::time_point began, const Viewport& viewport) {
+  if (!hasShown || (warmup && warmup->IsDone())) return;
+  if (std::chrono::steady_clock::now() - began > kBusiestWarmingFrame) return;
+  if (!warmup) warmup.emplace();
+  warmup->Step(kit, kWarmupBudget, {WorldSize(viewport), viewport.size});
 }
 
 GLuint Renderer::DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density) {

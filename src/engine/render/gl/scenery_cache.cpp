@@ -63,11 +63,12 @@ void SceneryCache::Update(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize
   if (!busy) Refresh(kit, sight, lastSeen + 1);
 }
 
-void SceneryCache::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize) {
+bool SceneryCache::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize) {
   Place(sight.view, pixelSize);
   for (int index = firstSeen; index <= lastSeen + 1; ++index) {
-    if (Refresh(kit, sight, index)) return;
+    if (Refresh(kit, sight, index)) return true;
   }
+  return false;
 }
 
 void SceneryCache::Place(const View& view, glm::ivec2 pixelSize) {

@@ -20,8 +20,8 @@ class SceneryCache {
   /// Brings the bands in view up to date. The view's centre must lie on a whole pixel of a picture of that size.
   void Update(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize);
   /// The same for a frame that does not show them, where it brings one band at most up to date: the others follow in
-  /// the next such frames, or all at once in the first that shows them.
-  void Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize);
+  /// the next such frames, or all at once in the first that shows them. Returns whether it drew one.
+  bool Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize);
   /// Covers the bound framebuffer with them.
   void Draw(const DrawKit& kit) const;
 
