@@ -19,7 +19,7 @@ const RenderTarget& CameraPass::Draw(DrawKit& kit, const Sight& sight, glm::ivec
 }
 
 bool CameraPass::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize, bool smooth) {
-  // The first frame of a world that was never shown is often the one that made it, and busy enough.
+  // Targets that have to be made are enough for one frame.
   if (MakeTargets(pixelSize, smooth)) return true;
   return !sight.scenery.empty() && scenery.Prepare(kit, sight, pixelSize);
 }

@@ -15,12 +15,12 @@ class CameraPass {
   /// Spends a frame in which the camera's picture is hidden on making ready some of what it will show: its targets
   /// and a band of scenery. Returns false once there was nothing left to make.
   bool Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize, bool smooth);
+  /// Makes the targets for pictures of that size unless they are there, and returns whether they had to be made.
+  bool MakeTargets(glm::ivec2 pixelSize, bool smooth);
 
  private:
   /// Takes the patches of the target that have figures through the multisampled one.
   void DrawSmoothFigures(DrawKit& kit, const Sight& sight);
-  /// Returns whether one was missing.
-  bool MakeTargets(glm::ivec2 pixelSize, bool smooth);
 
   FigurePatches figurePatches;
   SceneryCache scenery;

@@ -62,10 +62,9 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (!kit.pictures.Finish(interface,
                            mayKeepLast ? began + kPictureWait : std::chrono::steady_clock::time_point::max())) {
     Invalidate();
-    TakeWorldNews();
     // A cover that shows before its pictures are in, such as the one that opens a run, still gives its frames to
     // the world behind it.
-    if (recorded.hidesWorld) SpendFrameWithoutWorld(true, viewport);
+    if (!TakeWorldNews() && recorded.hidesWorld) SpendFrameWithoutWorld(true, viewport);
     const bool isStill = (recorded.hidesWorld || !Camera::Main()) && insetsDrawn == 0;
     return ShowFirstThatWaited(viewport, isStill);
   }
@@ -73,8 +72,11 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (recorded.isUnsure) recorded = RecordInterface(viewport);
   const bool worldHidden = recorded.hidesWorld;
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
-  TakeWorldNews();
-  camera ? void(framesHidden = 0) : SpendFrameWithoutWorld(worldHidden, viewport);
+  if (camera) {
+    framesHidden = 0;
+  } else if (!TakeWorldNews()) {
+    SpendFrameWithoutWorld(worldHidden, viewport);
+  }
 
   // Before the frame's own drawing, which covers whatever the warm-up left in the window.
   if (!camera) WarmUpDriver(began, viewport);
@@ -148,15 +150,20 @@ void Renderer::SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::TakeWorldNews() {
-  if (Graphics::TakeWorldExpectedSoon()) framesHidden = 0;
+bool Renderer::TakeWorldNews() {
+  if (!Graphics::TakeWorldExpectedSoon()) return false;
+  framesHidden = 0;
+  return true;
 }
 
 void Renderer::WarmUpDriver(std::chrono::steady_clock::time_point began, const Viewport& viewport) {
-  if (!hasShown || (warmup && warmup->IsDone())) return;
-  if (std::chrono::steady_clock::now() - began > kBusiestWarmingFrame) return;
+  if (!hasShown || isWarm || std::chrono::steady_clock::now() - began > kBusiestWarmingFrame) return;
   if (!warmup) warmup.emplace();
-  warmup->Step(kit, kWarmupBudget, {WorldSize(viewport), viewport.size});
+  if (!warmup->IsDone()) return warmup->Step(kit, kWarmupBudget, {WorldSize(viewport), viewport.size});
+  // Last, the world's own targets, for which the driver takes a while to find memory.
+  world.MakeTargets(WorldSize(viewport), WantsSmoothEdges());
+  warmup.reset();
+  isWarm = true;
 }
 
 GLuint Renderer::DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density) {

@@ -43,8 +43,9 @@ class Renderer {
   void DrawWorld(const Camera& camera, const Viewport& viewport);
   /// Counts the frames since the world was drawn, and makes ready some of its scenery while the interface hides it.
   void SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport);
-  /// Starts a moment of the world hidden when the game says that it shows soon.
-  void TakeWorldNews();
+  /// Starts a moment of the world hidden when the game says that it shows soon. The frame in which it says so is the
+  /// one that made that world, and busy enough: it returns true, and the making ready begins in the next.
+  bool TakeWorldNews();
   /// In frames after the first picture that do not draw the world and have time to spare, until it is done.
   void WarmUpDriver(std::chrono::steady_clock::time_point began, const Viewport& viewport);
   GLuint DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density);
@@ -63,6 +64,7 @@ class Renderer {
   QuadList shownInterface;
   std::optional<QuadList> firstThatWaited;
   std::optional<DriverWarmup> warmup;
+  bool isWarm = false;
   bool hasShown = false;
   /// Since the world was last drawn; -1 until it first is.
   int framesHidden = -1;
