@@ -17,7 +17,8 @@ constexpr std::chrono::milliseconds kPictureWait{8};
 /// meanwhile. One that is hidden for longer, as behind a menu, or that has never been shown, waits until it shows,
 /// unless the game says that it shows soon.
 constexpr int kFramesOfAMomentHidden = 30;
-/// A frame without the world that has used no more than this gives the driver's warm-up a little more.
+/// A frame without the world, which has not been shown or has been hidden longer than a moment, gives the driver's
+/// warm-up a little more if it has used no more than this.
 constexpr std::chrono::milliseconds kBusiestWarmingFrame{8};
 constexpr std::chrono::milliseconds kWarmupBudget{3};
 
@@ -78,8 +79,9 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
     SpendFrameWithoutWorld(worldHidden, viewport);
   }
 
-  // Before the frame's own drawing, which covers whatever the warm-up left in the window.
-  if (!camera) WarmUpDriver(began, viewport);
+  // Behind a menu, not in a moment between rooms, and before the frame's own drawing, which covers whatever the
+  // warm-up left in the window.
+  if (!camera && (framesHidden < 0 || framesHidden > kFramesOfAMomentHidden)) WarmUpDriver(began, viewport);
 
   const bool isStill = !camera && insetsDrawn == 0;
   if (isStill && !interface.runs.empty() && interface == shownInterface) return false;

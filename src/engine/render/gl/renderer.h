@@ -46,7 +46,7 @@ class Renderer {
   /// Starts a moment of the world hidden when the game says that it shows soon. The frame in which it says so is the
   /// one that made that world, and busy enough: it returns true, and the making ready begins in the next.
   bool TakeWorldNews();
-  /// In frames after the first picture that do not draw the world and have time to spare, until it is done.
+  /// In frames after the first picture that have time to spare, until it is done.
   void WarmUpDriver(std::chrono::steady_clock::time_point began, const Viewport& viewport);
   GLuint DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density);
   /// A window that has never had a picture has no last one to keep: it gets the first frame that waited, as soon as
