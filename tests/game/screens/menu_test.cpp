@@ -5,6 +5,7 @@
 #include "progression/inventory/inventory_manager.h"
 #include "screens/currency/not_enough_currency_count.h"
 #include "screens/shop/global_shop_manager.h"
+#include "screens/tutorials/tutorial_manager.h"
 #include "screens/world_screen/location_reward_panel.h"
 #include "world/locations/location_manager.h"
 #include "world/locations/location_rewards_settings.h"
@@ -56,6 +57,20 @@ TEST_F(MenuTest, TheUpgradeTutorialPointsAtAnItemThatCanBeUpgraded) {
   player.Tap("Item Overview/Upgrade");
   EXPECT_EQ(player.TextOf("Floating Text"), "Not enough scrolls");
   EXPECT_FALSE(player.IsShown("Tutorials/Marker")) << "any item ends it";
+}
+
+TEST_F(MenuTest, TheNextTutorialStartsAsTheLastEndsWhileTheRouletteStillTurns) {
+  using enum TutorialManager::Category;
+  SaveFile::Save("CGL", 4);
+  GameCurrencyManager::SetCurrencyAmount(5000);
+  Restart();
+  TutorialManager& tutorials = TutorialManager::Instance();
+  ASSERT_TRUE(tutorials.IsRunningTutorial(TalentUpgrade));
+  player.Tap("Talents Tab");
+  player.Tap("Talents/Upgrade");
+  EXPECT_TRUE(tutorials.IsTutorialFinished(TalentUpgrade));
+  EXPECT_TRUE(tutorials.IsRunningTutorial(ShopFreeChest));
+  EXPECT_TRUE(player.IsShown("Talents/Highlight")) << "the roulette has not come to rest";
 }
 
 TEST_F(MenuTest, APageLeftOpenDuringARunDoesNotCoverTheWorldAfterIt) {
