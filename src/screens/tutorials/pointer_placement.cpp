@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <vector>
 
 namespace Scripts {
 namespace {
@@ -46,15 +45,24 @@ struct Side {
 constexpr std::array kSides{Side{{0, 1}, 0}, Side{{0, -1}, 180}, Side{{1, 0}, -90}, Side{{-1, 0}, 90}};
 
 /// `arrow` is all that the arrow sweeps as it bobs.
-float Covered(const engine::Rect& arrow, const engine::Rect& bubble, const engine::Rect& target,
-              const engine::Rect& room, std::span<const PointerObstacle> obstacles) {
-  float covered = kArrowAmiss * (Area(arrow) - Area(arrow.Overlap(room))) +
-                  kArrowOnTarget * Area(arrow.Overlap(target)) + kBubbleOnTarget * Area(bubble.Overlap(target)) +
-                  Area(bubble.Overlap(arrow));
+float CoveredByArrow(const engine::Rect& arrow, const engine::Rect& target, const engine::Rect& room,
+                     std::span<const PointerObstacle> obstacles) {
+  float covered =
+      kArrowAmiss * (Area(arrow) - Area(arrow.Overlap(room))) + kArrowOnTarget * Area(arrow.Overlap(target));
   for (const PointerObstacle& obstacle : obstacles) {
-    const float underArrow = Area(obstacle.rect.Overlap(arrow));
-    covered += obstacle.weight * (underArrow + Area(obstacle.rect.Overlap(bubble)));
-    if (obstacle.isButton) covered += kArrowAmiss * underArrow;
+    covered +=
+        (obstacle.isButton ? obstacle.weight + kArrowAmiss : obstacle.weight) * Area(obstacle.rect.Overlap(arrow));
+  }
+  return covered;
+}
+
+/// Stops counting once it comes to `enough`.
+float CoveredByBubble(const engine::Rect& bubble, const engine::Rect& arrow, const engine::Rect& target,
+                      std::span<const PointerObstacle> obstacles, float enough) {
+  float covered = kBubbleOnTarget * Area(bubble.Overlap(target)) + Area(bubble.Overlap(arrow));
+  for (const PointerObstacle& obstacle : obstacles) {
+    if (covered >= enough) break;
+    covered += obstacle.weight * Area(obstacle.rect.Overlap(bubble));
   }
   return covered;
 }
@@ -85,18 +93,21 @@ PointerPlacement PlacePointer(const engine::Rect& target, const PointerShape& sh
             Joined(arrow, {arrow.min + side.away * kArrowBob, arrow.max + side.away * kArrowBob});
         const engine::Vec2 beyond =
             foot + side.away * (distance + arrowLength * 0.5f + kArrowBob + kBeyondGap + along * 0.5f);
+        const float byArrow = CoveredByArrow(swept, target, room, obstacles);
+        if (byArrow >= leastCovered) continue;
         // Beyond the arrow, beside it, beyond it towards either end, and so on further out.
-        std::vector<engine::Vec2> bubbleCenters{beyond, arrow.Center() + across * beside,
-                                                arrow.Center() - across * beside};
+        std::array<engine::Vec2, 3 + 3 * kBubbleRows - 1> bubbleCenters{beyond, arrow.Center() + across * beside,
+                                                                        arrow.Center() - across * beside};
+        auto next = bubbleCenters.begin() + 3;
         for (int out = 0; out < kBubbleRows; ++out) {
           const engine::Vec2 row = beyond + side.away * (float(out) * along);
-          if (out > 0) bubbleCenters.push_back(row);
-          bubbleCenters.push_back(row - across * bubbleShift);
-          bubbleCenters.push_back(row + across * bubbleShift);
+          if (out > 0) *next++ = row;
+          *next++ = row - across * bubbleShift;
+          *next++ = row + across * bubbleShift;
         }
         for (const engine::Vec2& bubbleCenter : bubbleCenters) {
           const engine::Rect bubble = KeptIn(engine::Rect::Around(bubbleCenter, shape.bubble), room);
-          const float covered = Covered(swept, bubble, target, room, obstacles);
+          const float covered = byArrow + CoveredByBubble(bubble, swept, target, obstacles, leastCovered - byArrow);
           if (covered >= leastCovered) continue;
           leastCovered = covered;
           best = {arrow.Center(), side.degrees, bubble.Center()};
