@@ -60,6 +60,12 @@ TEST_F(MenuTest, TheUpgradeTutorialPointsAtAnItemThatCanBeUpgraded) {
   EXPECT_FALSE(player.IsShown("Tutorials/Marker")) << "any item ends it";
 }
 
+/// Whether the shop's tutorial was running when the last one's end was announced, after the top bar had heard of it.
+bool shopTutorialRanAtTheEnd = false;
+void NoteWhetherTheShopTutorialRuns() {
+  shopTutorialRanAtTheEnd = TutorialManager::Instance().IsRunningTutorial(TutorialManager::Category::ShopFreeChest);
+}
+
 TEST_F(MenuTest, TheNextTutorialStartsAsTheLastEndsWhileTheRouletteStillTurns) {
   using enum TutorialManager::Category;
   SaveFile::Save("CGL", 4);
@@ -68,9 +74,11 @@ TEST_F(MenuTest, TheNextTutorialStartsAsTheLastEndsWhileTheRouletteStillTurns) {
   TutorialManager& tutorials = TutorialManager::Instance();
   ASSERT_TRUE(tutorials.IsRunningTutorial(TalentUpgrade));
   player.Tap("Talents Tab");
+  Brimsel::EventCenter::RegisterEvent<GameplayTutorialComplete>(&NoteWhetherTheShopTutorialRuns);
   player.Tap("Talents/Upgrade");
+  Brimsel::EventCenter::UnregisterEvent<GameplayTutorialComplete>(&NoteWhetherTheShopTutorialRuns);
   EXPECT_TRUE(tutorials.IsTutorialFinished(TalentUpgrade));
-  EXPECT_TRUE(tutorials.IsRunningTutorial(ShopFreeChest));
+  EXPECT_TRUE(shopTutorialRanAtTheEnd) << "it starts in the same frame";
   EXPECT_TRUE(player.IsShown("Talents/Highlight")) << "the roulette has not come to rest";
 }
 
