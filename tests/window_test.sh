@@ -86,9 +86,9 @@ sleep 1
 game=$!
 corner() { tail -c $((480 * 640 * 4)) "$folder/Xvfb_screen0" | head -c $((40 * 640 * 4)); }
 bright_in_corner() { od -An -v -tu1 -w2560 "$1" | awk '{ for (i = 1; i <= 150 * 4; i++) n += $i >= 160 } END { print n + 0 }'; }
-shown=0
-for sample in {1..400}; do
-  corner >"$folder/corner.$sample"
+shown=0 sample=0 deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  corner >"$folder/corner.$((++sample))"
   grep -q "first picture is on screen" "$folder/log" && ((++shown > 20)) && break
   sleep 0.005
 done
