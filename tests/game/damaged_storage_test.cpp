@@ -81,9 +81,22 @@ TEST_F(DamagedStorage, NoDamageToAnyOneFileCostsAnyProgressLongRun) {
         if (other == "backup" || other.starts_with("logs/") || (other == name && isUntouched)) continue;
         EXPECT_THAT(after, Contains(Pair(other, sound)));
       }
-      EXPECT_THAT(TakeErrors(), Each(AnyOf(StartsWith("Encryption> "), StartsWith("> BrLogsHelper: file is"))));
+      EXPECT_THAT(TakeErrors(), IsEmpty()) << "what is mended is only a warning";
       logLines.clear();
     }
+  }
+}
+
+TEST_F(DamagedStorage, ADamagedFileWithoutAGoodCopyIsAnError) {
+  for (const std::string name : {"saveData", "brError.sav", "brSessionLogsv2.sav"}) {
+    Files files = saved;
+    files.erase("backup");
+    files[name] = std::string("\xff\0\x7f garbage", 11);
+    SetFiles(dataFolder.Path(), files);
+    Launch();
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(name), HasSubstr("has no good copy left"))));
+    Quit();
   }
 }
 
