@@ -117,7 +117,11 @@ TEST_F(MenuTest, EachTutorialArrowPointsFromCloseByAtItsOwnButtonAndLeavesThePic
   SaveFile::Save("CGL", 4);
   SaveFile::Save("ProgressRecord", engine::Vec2{1, 19});
   GameCurrencyManager::SetCurrencyAmount(5000);
-  InventoryManager::SetScrollCount(5, 5);
+  // Whatever kind of item the free chest gives can then be upgraded.
+  using enum EquipmentType;
+  for (const EquipmentType kind : {MeleeWeapon, RangeWeapon, ChestPlate, Ring}) {
+    InventoryManager::AddScrollsByType(5, kind);
+  }
   Restart();
   // Round the buttons at the bottom of the world screen, with little room between them.
   const std::vector<const char*> aroundTabs{"World/Play",    "World/Earnings", "Shop Tab",
