@@ -109,6 +109,7 @@ class DropManagerBehaviour : public engine::Component {
   Objects droppedHearthObjects;
   Objects droppedUltimateObjects;
   Objects droppedTextObjects;
+  int textGroupCount = 0;
   int weaponDropPerGame = 0;
   bool canPlaySound = true;
 };

@@ -99,6 +99,7 @@ void DropManagerBehaviour::DropText(const DropTextEvent& data) {
   const engine::Vec2 apart = PlaceApart(dropped, standing);
   dropped.Sideways = apart.x;
   dropped.Path += engine::Vec3{apart.x, apart.y, 0};
+  dropped.Group = standing.empty() ? ++textGroupCount : standing.front()->Group;
   for (const DroppedText* other : standing) dropped.Lowered = std::max(dropped.Lowered, other->Lowered);
   droppedTextObjects.emplace_back(number);
   StartRoutine(TextEffectRoutine(number));
@@ -148,7 +149,7 @@ engine::Vec2 DropManagerBehaviour::PlaceApart(const DroppedText& number,
       if (std::ranges::none_of(taken, [&moved](const Box& box) { return box.Overlaps(moved); })) best = {x, y};
     }
   }
-  const engine::Vec3 perUnit{view.DirectionToCanvas({1, 0, 0}).x, view.DirectionToCanvas({0, 1, 0}).y, 0};
+  const engine::Vec2 perUnit{view.DirectionToCanvas({1, 0, 0}).x, view.DirectionToCanvas({0, 1, 0}).y};
   return {perUnit.x > 0 ? best.x / perUnit.x : 0, perUnit.y > 0 ? best.y / perUnit.y : 0};
 }
 
@@ -167,7 +168,9 @@ float DropManagerBehaviour::LoweringFor(const DroppedText& number) const {
     plaque = Box{engine::Vec2(view.ToCanvas(roomNumber->Owner().Position())), drawn * 0.5f + drawn.y * kPlaqueMargin};
   }
   float needed = 0;
-  for (const DroppedText* other : NumbersOver(number.FollowTransform.Get(), droppedTextObjects)) {
+  for (const auto& object : droppedTextObjects) {
+    if (!object || object->Require<DroppedText>().Group != number.Group) continue;
+    const DroppedText* other = &object->Require<DroppedText>();
     const float scale = textSizeAnimationCurve.Evaluate(std::clamp(other->Time / textAnimationDuration, 0.f, 1.f));
     const Box box = BoxOf(other->Owner().Require<engine::WorldText>(), PathNow(*other), scale, view);
     const float top = box.center.y + box.half.y;

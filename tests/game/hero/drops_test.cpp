@@ -228,6 +228,26 @@ TEST_F(Drops, NumbersStayBelowTheRoomsNumber) {
   }
 }
 
+TEST_F(Drops, NumbersOfAGoneTargetAreNotHeldDownByThoseOfAnother) {
+  StartEmptyFight();
+  RunSeconds(1);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::View view = camera.GetView();
+  engine::Object& high = engine::Object::Create("High Bar");
+  engine::Object& low = engine::Object::Create("Low Bar");
+  high.SetPosition({-3, 0, (view.center.y + view.HalfSize().y * 0.85f) / view.up.z});
+  low.SetPosition({3, 0, view.center.y / view.up.z});
+  for (engine::Object* target : {&high, &low}) {
+    PubSubManager::Publish(Scripts::DropTextEvent{*target, Scripts::TextType::DefaultDamage, 10});
+    target->Destroy();
+  }
+  RunFrames(1);
+  const engine::Ref<engine::Object> lowNumber = Loose<Scripts::DroppedText>().at(1)->Owner();
+  const float before = camera.WorldToCanvas(lowNumber->Position()).y;
+  RunSeconds(0.3f);
+  EXPECT_GT(camera.WorldToCanvas(lowNumber->Position()).y, before + view.zoom * 0.2f);
+}
+
 /// A target in the middle of the view, and one so far up it that numbers would rise under the display of the run.
 class DropsOverATarget : public Drops, public WithParamInterface<float> {};
 
