@@ -113,6 +113,9 @@ void Claim(const std::string& path) {
 
 void ReportFailure() {
   DataFolderState& self = Self();
+  for (const std::string& name : self.disk->TakeSetAsideForFolders()) {
+    Log::Warning("The file {} stands where a folder belongs. It is set aside.", name);
+  }
   const std::optional<std::string> failure = self.writer->TakeFailure();
   if (!failure) return;
   Log::Error("Cannot write {}", *failure);

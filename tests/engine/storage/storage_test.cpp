@@ -183,6 +183,66 @@ TEST_F(Storage, WhatIsNoRegularFileOrFarTooLargeIsSetAsideUnreadForItsLastGoodCo
   EXPECT_TRUE(is_fifo(std::filesystem::status(folder / "damaged/journal.1")));
 }
 
+TEST_F(Storage, WhatStandsWhereAFolderBelongsIsSetAsideAndStoringGoesOn) {
+  using std::filesystem::file_type;
+  const std::filesystem::path folder = dataFolder.Path();
+  struct Kind {
+    const char* name;
+    file_type type;
+    std::function<void(const std::string&)> make;
+  };
+  const Kind kinds[] = {
+      {"file", file_type::regular, [](const std::string& path) { std::ofstream{path} << "mine"; }},
+      {"pipe", file_type::fifo, [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"link to a device", file_type::symlink,
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"dangling link", file_type::symlink,
+       [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); }},
+  };
+  for (const std::string place : {"saves", "flight", "logs", "damaged"}) {
+    for (const auto& [kind, type, make] : kinds) {
+      SCOPED_TRACE(fmt::format("a {} in place of {}/", kind, place));
+      Quit();
+      SetFiles(folder, {});
+      Launch();
+      SaveFile::Save("coins", 5);
+      DataFolder::Write("flight/copy", "old");
+      Quit();
+      std::filesystem::remove_all(folder / place);
+      make(folder / place);
+      std::ofstream(folder / "notes") << "damaged";
+      Launch();
+      EXPECT_EQ(SaveFile::Load("coins", 0), 5);
+      EXPECT_EQ(DataFolder::Read("notes", [](const std::string&) { return false; }), nullptr);
+      SaveFile::Save("coins", 6);
+      DataFolder::Write("flight/copy", "new");
+      DataFolder::WriteOutput("logs/log", "line");
+      EXPECT_TRUE(DataFolder::Flush());
+      EXPECT_THAT(logLines, Contains(HasSubstr(fmt::format("{} stands where a folder belongs", place))).Times(1));
+      Launch();
+      EXPECT_EQ(SaveFile::Load("coins", 0), 6);
+      EXPECT_EQ(*DataFolder::Read("flight/copy"), "new");
+      Quit();
+      EXPECT_THAT(ReadFiles(folder), IsSupersetOf(Files{{"logs/log", "line"}, {"damaged/notes.1", "damaged"}}));
+      const std::string kept = place == "damaged" ? "damaged.1" : "damaged/" + place + ".1";
+      EXPECT_EQ(std::filesystem::symlink_status(folder / kept).type(), type) << "what was in the way is kept as it was";
+      logLines.clear();
+    }
+  }
+}
+
+TEST_F(Storage, AFolderMayBeALinkToOne) {
+  const TemporaryFolder elsewhere;
+  Quit();
+  std::filesystem::create_symlink(elsewhere.Path(), std::filesystem::path(dataFolder.Path()) / "saves");
+  Launch();
+  SaveFile::Save("coins", 5);
+  Launch();
+  EXPECT_EQ(SaveFile::Load("coins", 0), 5);
+  Quit();
+  EXPECT_EQ(ReadFiles(elsewhere.Path()), (Files{{"coins.json", "{\"value\":5}"}}));
+}
+
 TEST_F(Storage, EmptyingTheFolderLeavesNothingToRestore) {
   SaveFile::Save("coins", 5);
   Preferences::SetInt("count", 5);
