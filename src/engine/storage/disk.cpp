@@ -68,6 +68,8 @@ std::vector<std::string> Disk::List() const {
   return names;
 }
 
+bool Disk::Has(const std::string& name) const { return Exists(PathOf(name)); }
+
 void Disk::Replace(const std::string& name, std::string_view contents) {
   MakeFolderFor(name);
   const std::string draft = name + ".tmp";

@@ -30,6 +30,8 @@ class Disk {
   /// Nothing when there is no such file. What is not a regular file, or is larger than `kMaxFileBytes`, throws.
   std::optional<std::string> Read(const std::string& name) const;
   std::vector<std::string> List() const;
+  /// Whether there is anything by that name, even a link to nothing.
+  bool Has(const std::string& name) const;
 
   // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`.
   /// Leaves the old contents or the new, never a mixture.

@@ -243,6 +243,49 @@ TEST_F(Storage, AFolderMayBeALinkToOne) {
   EXPECT_EQ(ReadFiles(elsewhere.Path()), (Files{{"coins.json", "{\"value\":5}"}}));
 }
 
+TEST_F(Storage, ALargeFileKeptApartIsWrittenOnlyWhenItChangesAndKeepsItsOwnCopy) {
+  const std::filesystem::path folder = dataFolder.Path();
+  const std::string large(1 << 20, 'x');
+  const auto isSound = [](const std::string& text) { return text != "cut"; };
+  const auto inodeOf = [&](const std::string& name) {
+    struct stat status {};
+    EXPECT_EQ(stat((folder / name).c_str(), &status), 0) << name;
+    return status.st_ino;
+  };
+  const auto launchApart = [&] {
+    Launch();
+    DataFolder::KeepApart("flight/large");
+    return DataFolder::Read("flight/large", isSound);
+  };
+  // Until it is kept apart it is progress like any other, in the backup, as earlier versions left it.
+  DataFolder::Write("flight/large", large);
+  SaveFile::Save("coins", 1);
+  ASSERT_EQ(*launchApart(), large);
+  DataFolder::Write("flight/large", large);
+  ASSERT_TRUE(DataFolder::Flush());
+  const auto written = inodeOf("flight/large");
+  for (int coins = 2; coins <= 4; ++coins) {
+    SaveFile::Save("coins", coins);
+    ASSERT_TRUE(DataFolder::Flush());
+  }
+  EXPECT_EQ(inodeOf("flight/large"), written) << "written again with other progress";
+  EXPECT_LT(file_size(folder / "backup"), 1000u);
+
+  for (const bool isMissing : {false, true}) {
+    Quit();
+    if (isMissing) std::filesystem::remove(folder / "flight/large");
+    if (!isMissing) std::ofstream(folder / "flight/large") << "cut";
+    EXPECT_EQ(*launchApart(), large) << isMissing;
+  }
+  DataFolder::Write("flight/large", "changed");
+  EXPECT_EQ(*launchApart(), "changed");
+  EXPECT_EQ(SaveFile::Load("coins", 0), 4);
+  Quit();
+  EXPECT_THAT(ReadFiles(folder),
+              IsSupersetOf(Files{
+                  {"flight/large", "changed"}, {"copies/flight/large", "changed"}, {"damaged/flight/large.1", "cut"}}));
+}
+
 TEST_F(Storage, EmptyingTheFolderLeavesNothingToRestore) {
   SaveFile::Save("coins", 5);
   Preferences::SetInt("count", 5);
