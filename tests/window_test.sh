@@ -27,6 +27,11 @@ refuses 1 display --data-dir "$folder/data"
 for path in "" /dev/null "$folder/file" "$folder/file/data"; do
   refuses 2 "The folder .* cannot keep the progress" --data-dir "$path"
 done
+# A command line that is refused or only answered leaves nothing behind.
+for line in "--bogus" "extra" "--help" "--version"; do
+  XDG_DATA_HOME=$folder/untouched timeout 20 "$program" --data-dir "$folder/unmade" $line >/dev/null 2>&1
+  [[ ! -e $folder/unmade && ! -e $folder/untouched ]] || fail "a folder was made for: --data-dir FOLDER $line"
+done
 mkdir "$folder/home" && touch "$folder/home/hollow-spire"
 XDG_DATA_HOME=$folder/home refuses 1 "$folder/home/hollow-spire cannot keep the progress: it is not a folder"
 

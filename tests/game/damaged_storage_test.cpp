@@ -28,6 +28,7 @@ class DamagedStorage : public GameTest {
     Brimsel::BrLogsHelper::Instance().LogEventAsync("Quit", "Menu");
     Brimsel::GlobalContext::Flight().OnFlightDownloaded(true, engine::Assets::Load<engine::TextAsset>("flight").Text(),
                                                         "");
+    RunUntilAnswered([] { return Brimsel::GlobalContext::Flight().IsParsingDownload(); });
     Quit();
     saved = ReadFiles(dataFolder.Path());
     std::erase_if(saved, [](const auto& file) { return file.first.starts_with("logs/"); });
@@ -58,8 +59,9 @@ class DamagedStorage : public GameTest {
 
 TEST_F(DamagedStorage, NoDamageToAnyOneFileCostsAnyProgressLongRun) {
   const Files expected = Visit(saved);
-  ASSERT_THAT(saved, IsSupersetOf({Key("backup"), Key("preferences.json"), Key("saveData"), Key("flight/flight.txt"),
-                                   Key("brSessionLogsv2.sav"), Key("saves/TMP_CA.json")}));
+  ASSERT_THAT(saved,
+              IsSupersetOf({Key("backup"), Key("preferences.json"), Key("saveData"), Key("flight/flight.txt"),
+                            Key("copies/flight/flight.txt"), Key("brSessionLogsv2.sav"), Key("saves/TMP_CA.json")}));
 
   for (const auto& [name, contents] : saved) {
     const std::string wrongType = contents.starts_with("{\"value\":[") ? "{\"value\":7}" : "{\"value\":[[]]}";
