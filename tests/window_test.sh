@@ -27,6 +27,11 @@ refuses 1 display --data-dir "$folder/data"
 for path in "" /dev/null "$folder/file" "$folder/file/data"; do
   refuses 2 "The folder .* cannot keep the progress" --data-dir "$path"
 done
+# A command line that is refused or only answered leaves nothing behind.
+for line in "--bogus" "extra" "--help" "--version"; do
+  XDG_DATA_HOME=$folder/untouched timeout 20 "$program" --data-dir "$folder/unmade" $line >/dev/null 2>&1
+  [[ ! -e $folder/unmade && ! -e $folder/untouched ]] || fail "a folder was made for: --data-dir FOLDER $line"
+done
 mkdir "$folder/home" && touch "$folder/home/hollow-spire"
 XDG_DATA_HOME=$folder/home refuses 1 "$folder/home/hollow-spire cannot keep the progress: it is not a folder"
 
@@ -74,6 +79,33 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 stop_game
 kill $screen
 wait $screen
+
+# Under a window manager, a game that fills the screen shows nothing before its first picture, which fills it: no frame
+# of a smaller window is left in the corner where the manager would first have placed one, its title bar in the top
+# rows.
+start_screen 640x480
+openbox >/dev/null 2>&1 &
+manager=$!
+sleep 1
+"$program" --fullscreen --data-dir "$folder/full" >"$folder/log" 2>&1 &
+game=$!
+corner() { tail -c $((480 * 640 * 4)) "$folder/Xvfb_screen0" | head -c $((40 * 640 * 4)); }
+bright_in_corner() { od -An -v -tu1 -w2560 "$1" | awk '{ for (i = 1; i <= 150 * 4; i++) n += $i >= 160 } END { print n + 0 }'; }
+shown=0 sample=0 deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  corner >"$folder/corner.$((++sample))"
+  grep -q "first picture is on screen" "$folder/log" && ((++shown > 20)) && break
+  sleep 0.005
+done
+((shown > 20)) || fail "no first picture in full screen"
+for copy in "$folder"/corner.*; do
+  (($(bright_in_corner "$copy") < 100)) || fail "a frame in the corner of the screen before the game filled it"
+done
+eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name "Hollow Spire" | head -n 1)")"
+((X == 0 && Y == 0 && WIDTH == 640 && HEIGHT == 480)) || fail "a window of ${WIDTH}x$HEIGHT at $X,$Y fills the screen"
+stop_game
+kill $manager $screen
+wait $manager $screen
 
 readonly width=360 height=640
 start_screen ${width}x${height}

@@ -76,17 +76,12 @@ int main(int argc, char** argv) {
             "The window's size; without it the window is fitted to the desktop")
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    commandLine
-        .add_option_function<std::string>(
-            "--data-dir",
-            [&](const std::string& folder) {
-              engine::DataFolder::Make(folder);
-              dataFolder = folder;
-            },
-            "Where progress is kept, in place of $XDG_DATA_HOME/hollow-spire")
+    commandLine.add_option("--data-dir", dataFolder, "Where progress is kept, in place of $XDG_DATA_HOME/hollow-spire")
         ->type_name("FOLDER");
     commandLine.set_version_flag("--version", "Hollow Spire " HOLLOW_SPIRE_VERSION);
     commandLine.parse(argc, argv);
+    // Only a command line that was accepted as a whole may leave anything behind.
+    if (commandLine.count("--data-dir")) engine::DataFolder::Make(dataFolder);
   } catch (const CLI::Success& answered) {
     return commandLine.exit(answered);
   } catch (const std::exception& failure) {

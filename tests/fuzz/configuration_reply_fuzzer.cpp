@@ -60,7 +60,8 @@ void Fuzz(const std::string& input) {
         Check(std::isfinite(row.GetValue(column, 0.0f)));
         row.GetValue(column, 0);
         row.GetValue(column, false);
-        for (const FlightRange<float> range : {FlightRanges::CHANCE, FlightRanges::MULTIPLIER, FlightRanges::STAT}) {
+        for (const FlightRange<float> range :
+             {FlightRanges::CHANCE, FlightRanges::MULTIPLIER, FlightRanges::LASTING_MULTIPLIER, FlightRanges::STAT}) {
           CheckRead(table, row, column, range);
         }
         CheckRead(table, row, column, FlightRanges::COUNT);

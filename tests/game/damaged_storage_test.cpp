@@ -28,6 +28,7 @@ class DamagedStorage : public GameTest {
     Brimsel::BrLogsHelper::Instance().LogEventAsync("Quit", "Menu");
     Brimsel::GlobalContext::Flight().OnFlightDownloaded(true, engine::Assets::Load<engine::TextAsset>("flight").Text(),
                                                         "");
+    RunUntilAnswered([] { return Brimsel::GlobalContext::Flight().IsParsingDownload(); });
     Quit();
     saved = ReadFiles(dataFolder.Path());
     std::erase_if(saved, [](const auto& file) { return file.first.starts_with("logs/"); });
@@ -58,8 +59,9 @@ class DamagedStorage : public GameTest {
 
 TEST_F(DamagedStorage, NoDamageToAnyOneFileCostsAnyProgressLongRun) {
   const Files expected = Visit(saved);
-  ASSERT_THAT(saved, IsSupersetOf({Key("backup"), Key("preferences.json"), Key("saveData"), Key("flight/flight.txt"),
-                                   Key("brSessionLogsv2.sav"), Key("saves/TMP_CA.json")}));
+  ASSERT_THAT(saved,
+              IsSupersetOf({Key("backup"), Key("preferences.json"), Key("saveData"), Key("flight/flight.txt"),
+                            Key("copies/flight/flight.txt"), Key("brSessionLogsv2.sav"), Key("saves/TMP_CA.json")}));
 
   for (const auto& [name, contents] : saved) {
     const std::string wrongType = contents.starts_with("{\"value\":[") ? "{\"value\":7}" : "{\"value\":[[]]}";
@@ -81,9 +83,22 @@ TEST_F(DamagedStorage, NoDamageToAnyOneFileCostsAnyProgressLongRun) {
         if (other == "backup" || other.starts_with("logs/") || (other == name && isUntouched)) continue;
         EXPECT_THAT(after, Contains(Pair(other, sound)));
       }
-      EXPECT_THAT(TakeErrors(), Each(AnyOf(StartsWith("Encryption> "), StartsWith("> BrLogsHelper: file is"))));
+      EXPECT_THAT(TakeErrors(), IsEmpty()) << "what is mended is only a warning";
       logLines.clear();
     }
+  }
+}
+
+TEST_F(DamagedStorage, ADamagedFileWithoutAGoodCopyIsAnError) {
+  for (const std::string name : {"saveData", "brError.sav", "brSessionLogsv2.sav"}) {
+    Files files = saved;
+    files.erase("backup");
+    files[name] = std::string("\xff\0\x7f garbage", 11);
+    SetFiles(dataFolder.Path(), files);
+    Launch();
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(name), HasSubstr("has no good copy left"))));
+    Quit();
   }
 }
 

@@ -46,11 +46,11 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
   return condition();
 }
 
-void EngineTest::RunUntilAnswered() {
+void EngineTest::RunUntilAnswered(const std::function<bool()>& isBusy) {
   do {
     RunFrames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  } while (engine::Http::PendingCount() > 0);
+  } while (engine::Http::PendingCount() > 0 || (isBusy && isBusy()));
 }
 
 engine::Object& EngineTest::Spawn(std::string yaml, engine::Object* parent) {

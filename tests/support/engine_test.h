@@ -36,8 +36,8 @@ class EngineTest : public Test {
   void RunSeconds(float seconds);
   /// False when the condition still does not hold after `seconds`.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
-  /// Runs frames, in real time, until every request has its answer.
-  void RunUntilAnswered();
+  /// Runs frames, in real time, until every request has its answer and `isBusy`, if given, no longer holds.
+  void RunUntilAnswered(const std::function<bool()>& isBusy = {});
 
   /// Lets content name a test's own components and assets.
   template <class... Types>

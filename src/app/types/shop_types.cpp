@@ -18,6 +18,7 @@
 #include "screens/support/question_pages.h"
 #include "screens/support/question_panel_installer.h"
 #include "screens/support/support_panel.h"
+#include "screens/tutorials/kept_in_view.h"
 #include "screens/tutorials/tutorial_arrow_and_tap_effect.h"
 #include "screens/tutorials/tutorial_pointer.h"
 #include "screens/tutorials/tutorial_steps.h"
@@ -33,7 +34,7 @@ void AddShopTypes(engine::TypeRegistry& types) {
   types.Add<TutorialStepUpgradeWeapon1, TutorialStepUpgradeWeapon2, TutorialStepUpgradeWeapon3,
             TutorialStepWorldChestReward1, TutorialStepWorldChestReward2, TutorialStepShopFreeChest1,
             TutorialStepShopFreeChest2, TutorialStepTalentUpgrade1, TutorialStepTalentUpgrade2,
-            TutorialArrowAndTapEffect, TutorialPointer>();
+            TutorialArrowAndTapEffect, TutorialPointer, KeptInView>();
 }
 
 }  // namespace Scripts

@@ -12,6 +12,14 @@ namespace {
 /// with two, a screen's first frame came soonest.
 constexpr unsigned kMostThreads = 2;
 
+/// Each thread keeps memory of its own for what it allocates, and pictures in the making take much. Under the address
+/// sanitizer the allocator is not the C library's, whose trim would read an arena that was never made.
+void HandBackMemory() {
+#ifndef __SANITIZE_ADDRESS__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Workers::Workers() {
@@ -50,8 +58,7 @@ void Workers::Serve() {
       std::unique_lock lock(mutex);
       if (waiting.empty() && std::exchange(hasWorked, false)) {
         lock.unlock();
-        // Each thread keeps memory of its own for what it allocates, and pictures in the making take much.
-        malloc_trim(0);
+        HandBackMemory();
         lock.lock();
       }
       signal.wait(lock, [this] { return isStopping || !waiting.empty(); });

@@ -22,6 +22,19 @@ void WorldText::Describe(Fields& fields) {
   fields("onGround", onGround);
 }
 
+Vec2 WorldText::Extent() const {
+  const Font& face = font ? *font : Font::Default();
+  float width = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::string_view line = std::string_view(text).substr(start, text.find('\n', start) - start);
+    width = std::max(width, face.Width(line, fontSize));
+    start += line.size() + 1;
+  }
+  const float outlineWidth = outline * fontSize;
+  const float height = std::ranges::count(text, '\n') * face.LineHeight(fontSize) + face.CapHeight(fontSize);
+  return {width + 2 * outlineWidth, height + outlineWidth * (2 + kShadowDrop)};
+}
+
 void WorldText::Draw(Painter& painter, const View& view, DrawStage stage) {
   if (text.empty() || (stage == DrawStage::Ground) != onGround) return;
   const Font& face = font ? *font : Font::Default();

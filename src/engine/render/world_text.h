@@ -20,6 +20,8 @@ class WorldText : public Drawable {
   float FontSize() const { return fontSize; }
   void SetFontSize(float value) { fontSize = value; }
   void SetFont(Ref<Font> value) { font = std::move(value); }
+  /// The width and height that it is drawn with at a scale of 1, outline and shadow included, in world units.
+  Vec2 Extent() const;
 
   void Describe(Fields& fields) override;
   void Draw(Painter& painter, const View& view, DrawStage stage) override;

@@ -29,6 +29,9 @@ struct DataFolderState {
   Snapshot lastGood;
   /// The files that the backup holds, or soon will.
   std::set<std::string, std::less<>> copied;
+  /// The files that are kept apart, and those of them that have been given their own copy in this launch.
+  std::set<std::string, std::less<>> apart;
+  std::set<std::string, std::less<>> copiedApart;
   FileChanges changes;
 
   Hook<> committing;
@@ -50,18 +53,27 @@ void Change(const std::string& name, std::optional<std::string> contents, bool i
   FileChange& change = self.changes[name];
   change.contents = self.files[name] = std::move(contents);
   change.isProgress = isProgress;
+  change.isApart = isProgress && self.apart.contains(name);
+  if (change.isApart) self.copiedApart.insert(name);
   if (isProgress) self.copied.insert(name);
 }
 
-std::optional<std::string> TakeLastGood(const std::string& name) {
-  auto copy = Self().lastGood.files.extract(name);
-  return copy ? std::move(copy.mapped()) : std::nullopt;
+bool HasLastGoodCopy(const std::string& name) {
+  DataFolderState& self = Self();
+  if (!self.apart.contains(name) || !self.disk) return self.copied.contains(name);
+  return self.copiedApart.contains(name) || self.disk->Has(FolderWriter::CopyOf(name));
 }
 
-void ChangeProgress(const std::string& name, std::optional<std::string> contents) {
-  TakeLastGood(name);
-  const auto known = Self().files.find(name);
-  if (known == Self().files.end() || known->second != contents) Change(name, std::move(contents), true);
+/// `isUsed` when the copy is to take the file's place, rather than be outdated.
+std::optional<std::string> TakeLastGood(const std::string& name, bool isUsed = true) {
+  DataFolderState& self = Self();
+  if (auto copy = self.lastGood.files.extract(name)) return std::move(copy.mapped());
+  if (!isUsed || !self.apart.contains(name) || !self.disk) return std::nullopt;
+  try {
+    return self.disk->Read(FolderWriter::CopyOf(name));
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
 }
 
 void SetAside(const std::string& name) {
@@ -69,7 +81,7 @@ void SetAside(const std::string& name) {
   std::optional<std::string> copy = TakeLastGood(name);
   if (copy == self.files[name]) copy.reset();
   Log::Warning("The file {} cannot be read. It is set aside{}.", name, copy ? ", and its last good copy is used" : "");
-  Change(name, std::move(copy), self.copied.contains(name));
+  Change(name, std::move(copy), self.copied.contains(name) || self.apart.contains(name));
   self.changes[name].setsAside = true;
 }
 
@@ -87,6 +99,14 @@ const std::optional<std::string>& Fetch(const std::string& name) {
     SetAside(name);
   }
   return file->second;
+}
+
+void ChangeProgress(const std::string& name, std::optional<std::string> contents) {
+  // What is kept apart is large: it is worth a read to learn that it need not be written.
+  if (Self().apart.contains(name)) Fetch(name);
+  TakeLastGood(name, false);
+  const auto known = Self().files.find(name);
+  if (known == Self().files.end() || known->second != contents) Change(name, std::move(contents), true);
 }
 
 std::optional<Snapshot> ReadSnapshot(const std::string& name) {
@@ -113,6 +133,9 @@ void Claim(const std::string& path) {
 
 void ReportFailure() {
   DataFolderState& self = Self();
+  for (const std::string& name : self.disk->TakeSetAsideForFolders()) {
+    Log::Warning("The file {} stands where a folder belongs. It is set aside.", name);
+  }
   const std::optional<std::string> failure = self.writer->TakeFailure();
   if (!failure) return;
   Log::Error("Cannot write {}", *failure);
@@ -129,8 +152,8 @@ const std::string* DataFolder::Read(std::string_view file, const Check& isSound)
   const std::string name = NameOf(file);
   const std::optional<std::string>& contents = Fetch(name);
   while (contents && isSound && !isSound(*contents)) SetAside(name);
-  // A sound file that the backup lacks gets its copy now.
-  if (contents && isSound && !Self().copied.contains(name)) Change(name, contents, true);
+  // A sound file that has no last good copy gets one now.
+  if (contents && isSound && !HasLastGoodCopy(name)) Change(name, contents, true);
   return contents ? &*contents : nullptr;
 }
 
@@ -156,6 +179,8 @@ void DataFolder::RemoveAll() {
   self.lastGood = {};
   self.emptied();
 }
+
+void DataFolder::KeepApart(std::string_view file) { Self().apart.insert(NameOf(file)); }
 
 Hook<>& DataFolder::Committing() { return Self().committing; }
 

@@ -31,6 +31,9 @@ class DataFolder {
   static void Remove(std::string_view file);
   /// Writes or removes a file that holds no progress, such as a log or a picture. It gets no last good copy.
   static void WriteOutput(std::string_view file, std::optional<std::string> contents);
+  /// Keeps a large file of progress that seldom changes, such as a download, out of what every commit writes: it is
+  /// written only when it changes, and its last good copy is a file of its own. Call it before the file is read.
+  static void KeepApart(std::string_view file);
   static void RemoveAll();
 
   /// Called before each commit: the last chance to write what belongs to this frame.

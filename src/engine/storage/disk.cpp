@@ -68,6 +68,8 @@ std::vector<std::string> Disk::List() const {
   return names;
 }
 
+bool Disk::Has(const std::string& name) const { return Exists(PathOf(name)); }
+
 void Disk::Replace(const std::string& name, std::string_view contents) {
   MakeFolderFor(name);
   const std::string draft = name + ".tmp";
@@ -95,10 +97,10 @@ void Disk::Remove(const std::string& name) {
 
 void Disk::SetAside(const std::string& name) {
   if (!Exists(PathOf(name))) return;
+  // The folder of damaged files cannot hold itself: what stands in its place goes beside it.
+  const std::string stem = name == kDamagedFolder ? name : fmt::format("{}/{}", kDamagedFolder, name);
   std::string place;
-  for (int number = 1; place.empty() || Exists(PathOf(place)); ++number) {
-    place = fmt::format("{}/{}.{}", kDamagedFolder, name, number);
-  }
+  for (int number = 1; place.empty() || Exists(PathOf(place)); ++number) place = fmt::format("{}.{}", stem, number);
   MakeFolderFor(place);
   Rename(name, place);
 }
@@ -115,11 +117,27 @@ void Disk::Rig(std::function<int()> fault) {
   rigged = std::move(fault);
 }
 
+std::vector<std::string> Disk::TakeSetAsideForFolders() {
+  const std::lock_guard lock(setAsideMutex);
+  return std::exchange(setAsideForFolders, {});
+}
+
 void Disk::MakeFolderFor(const std::string& name) {
-  const std::string path = FolderOf(PathOf(name));
-  if (Exists(path)) return;
-  Call(path, [&] { return std::filesystem::create_directories(path); });
-  changedFolders.insert(folder);
+  for (std::size_t end = name.find('/'); end != name.npos; end = name.find('/', end + 1))
+    MakeFolder(name.substr(0, end));
+}
+
+void Disk::MakeFolder(const std::string& name) {
+  const std::string path = PathOf(name);
+  // A link to a folder is the player's choice, and serves as well as the folder.
+  if (struct stat status{}; stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return;
+  if (Exists(path)) {
+    SetAside(name);
+    const std::lock_guard lock(setAsideMutex);
+    setAsideForFolders.push_back(name);
+  }
+  Call(path, [&] { return mkdir(path.c_str(), 0777); });
+  changedFolders.insert(FolderOf(path));
 }
 
 long Disk::Call(const std::string& path, const std::function<long()>& call) {

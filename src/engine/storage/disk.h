@@ -30,6 +30,8 @@ class Disk {
   /// Nothing when there is no such file. What is not a regular file, or is larger than `kMaxFileBytes`, throws.
   std::optional<std::string> Read(const std::string& name) const;
   std::vector<std::string> List() const;
+  /// Whether there is anything by that name, even a link to nothing.
+  bool Has(const std::string& name) const;
 
   // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`.
   /// Leaves the old contents or the new, never a mixture.
@@ -41,13 +43,20 @@ class Disk {
   void SetAside(const std::string& name);
   void SyncFolders();
 
+  /// What stood where a folder was to be made, and was set aside to make room, since the last call. Any thread may
+  /// ask.
+  std::vector<std::string> TakeSetAsideForFolders();
+
   /// Lets a test break the disk: `fault` is asked before every system call that writes, and an answer other than 0 is
   /// that call's error number.
   void Rig(std::function<int()> fault);
 
  private:
   std::string PathOf(const std::string& name) const { return folder + "/" + name; }
+  /// Makes each folder on the way to the file that is missing. What stands in the place of one, and is no folder nor
+  /// a link to one, is set aside first, so that nothing left there can stop the game from storing.
   void MakeFolderFor(const std::string& name);
+  void MakeFolder(const std::string& name);
   /// Makes a system call, unless the test's fault comes first.
   long Call(const std::string& path, const std::function<long()>& call);
 
@@ -55,6 +64,8 @@ class Disk {
   std::set<std::string> changedFolders;
   std::mutex rigMutex;
   std::function<int()> rigged;
+  std::mutex setAsideMutex;
+  std::vector<std::string> setAsideForFolders;
 };
 
 }  // namespace engine

@@ -20,15 +20,28 @@ void LayOver(FileChanges& older, FileChanges newer) {
   }
 }
 
+void WriteFile(Disk& disk, const std::string& name, const std::optional<std::string>& contents) {
+  if (contents) {
+    disk.Replace(name, *contents);
+  } else {
+    disk.Remove(name);
+  }
+}
+
 void WriteFiles(Disk& disk, const FileChanges& changes, bool isProgress) {
   for (const auto& [name, change] : changes) {
-    if (change.isProgress != isProgress) continue;
-    if (change.contents) {
-      disk.Replace(name, *change.contents);
-    } else {
-      disk.Remove(name);
-    }
+    if (change.isProgress == isProgress && !change.isApart) WriteFile(disk, name, change.contents);
   }
+}
+
+/// Either file alone is a sound copy, so a cut between them loses nothing.
+void WriteApart(Disk& disk, const FileChanges& changes) {
+  for (const auto& [name, change] : changes) {
+    if (!change.isApart) continue;
+    WriteFile(disk, FolderWriter::CopyOf(name), change.contents);
+    WriteFile(disk, name, change.contents);
+  }
+  disk.SyncFolders();
 }
 
 }  // namespace
@@ -99,13 +112,20 @@ void FolderWriter::Commit(FileChanges& changes) {
   for (auto& [name, change] : changes) {
     if (change.setsAside) disk.SetAside(name);
     change.setsAside = false;
-    if (change.isProgress) snapshot.files[name] = change.contents;
-    hasProgress |= change.isProgress;
+    if (change.isApart) {
+      // A backup of an earlier version may hold it, and is then written once more without it.
+      hasProgress |= snapshot.files.erase(name) > 0;
+    } else if (change.isProgress) {
+      snapshot.files[name] = change.contents;
+      hasProgress = true;
+    }
   }
   // A damaged journal or backup is set aside above, and must not be removed once it has been written anew.
   changes.erase(kJournal);
   changes.erase(kBackup);
 
+  // Before the journal, which may hold what was stored together with it.
+  WriteApart(disk, changes);
   if (hasProgress) {
     disk.Replace(kJournal, snapshot.ToText());
     disk.SyncFolders();

@@ -20,6 +20,9 @@ struct FileChange {
   bool isProgress = true;
   /// What is on the disk now is damaged, and must be kept.
   bool setsAside = false;
+  /// Progress too large to be part of every commit: it is written on its own, before the rest of its batch, and its
+  /// last good copy is a file of its own under "copies/" rather than a part of the backup.
+  bool isApart = false;
 };
 
 using FileChanges = std::map<std::string, FileChange, std::less<>>;
@@ -33,6 +36,10 @@ class FolderWriter {
  public:
   static constexpr char kJournal[] = "journal";
   static constexpr char kBackup[] = "backup";
+  static constexpr char kCopies[] = "copies";
+
+  /// Where the last good copy of a file that is kept apart lies.
+  static std::string CopyOf(const std::string& name) { return std::string(kCopies) + "/" + name; }
 
   FolderWriter(Disk& disk, Snapshot snapshot);
   /// Drops what still waits.

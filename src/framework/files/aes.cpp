@@ -29,6 +29,8 @@ std::string AES::Decrypt(const std::string& str) {
   return str;
 }
 
+std::optional<std::string> AES::TryDecrypt(const std::string& str) { return device::Cipher::Decrypt(str, strAesKey); }
+
 bool AES::IsBase64String(const std::string& str) { return device::Cipher::IsBase64(str); }
 
 }  // namespace Brimsel

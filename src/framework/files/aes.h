@@ -13,6 +13,8 @@ class AES {
   static std::optional<std::string> Encrypt(const std::string& str);
   /// What does not decrypt is answered unchanged, so a file that was stored plain stays readable.
   static std::string Decrypt(const std::string& str);
+  /// Nothing, and nothing logged, for what does not decrypt: for a caller that can tell a damaged text itself.
+  static std::optional<std::string> TryDecrypt(const std::string& str);
   static bool IsBase64String(const std::string& str);
 };
 

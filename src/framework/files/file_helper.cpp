@@ -17,6 +17,13 @@ void ReportFailure(const std::string& reason) {
   AlertViewHelper::Instance().ShowAlertView("Error", "Cannot save data, please check your storage.", "OK", {});
 }
 
+/// A text that does not decrypt may have been stored plain. With a check, one that is damaged is only refused, and set
+/// aside with a warning for its good copy; without one, nothing else would tell, so it is logged.
+std::string Deciphered(const std::string& stored, bool isChecked) {
+  if (stored.empty()) return stored;
+  return isChecked ? AES::TryDecrypt(stored).value_or(stored) : AES::Decrypt(stored);
+}
+
 }  // namespace
 
 void FileHelper::BeforeSceneLoad() { DataFolder::WriteFailed().Add(ReportFailure); }
@@ -32,7 +39,7 @@ std::optional<std::string> FileHelper::LoadFile(const std::string& directory, co
                                                 const DataFolder::Check& isSound) {
   std::string text;
   const auto read = [&](const std::string& stored) {
-    text = decrypt && !stored.empty() ? AES::Decrypt(stored) : stored;
+    text = decrypt ? Deciphered(stored, bool(isSound)) : stored;
     return !isSound || isSound(text);
   };
   if (!DataFolder::Read(Paths::Combine(directory, file), read)) return std::nullopt;

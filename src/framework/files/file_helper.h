@@ -14,7 +14,8 @@ class FileHelper {
   static void BeforeSceneLoad();
 
   static void SaveFile(const std::string& directory, const std::string& file, const std::string& content, bool encrypt);
-  /// Nothing when there is no such file. A text that `isSound` refuses is set aside for the file's last good copy.
+  /// Nothing when there is no such file. A text that `isSound` refuses is set aside for the file's last good copy, with
+  /// a warning; whether losing it is an error, when no good copy is left, is for the caller to say.
   static std::optional<std::string> LoadFile(const std::string& directory, const std::string& file, bool decrypt,
                                              const engine::DataFolder::Check& isSound = {});
   static bool IsFileExist(const std::string& directory, const std::string& file);

@@ -1,6 +1,10 @@
 #include "framework/flight/flight_helper.h"
 
+#include <chrono>
+
 #include "engine/assets/assets.h"
+#include "engine/scene/main_thread_queue.h"
+#include "engine/scene/state.h"
 #include "engine/storage/preferences.h"
 #include "framework/application_info.h"
 #include "framework/br_debug.h"
@@ -31,6 +35,13 @@ const FlightTableData* FindTable(const FlightTableMap& tables, std::string_view 
 std::string ServiceAddress() {
   const std::string& address = GlobalContext::Environment().Addresses().flight;
   return address.empty() || !AES::IsBase64String(address) ? address : AES::Decrypt(address);
+}
+
+/// The stored copy is as large as the reply, and changes only with a download.
+std::string StoredCopy() {
+  const std::string path = Paths::Combine(Paths::FlightCacheDirectory(), FILE_NAME);
+  engine::DataFolder::KeepApart(path);
+  return path;
 }
 
 }  // namespace
@@ -103,18 +114,43 @@ void FlightHelper::DownloadFlight() {
 
 void FlightHelper::OnFlightDownloaded(bool isSuccess, const std::string& result, const std::string& error) {
   if (!isSuccess) return BrDebug::LogErrorFormat(kFlightTag, "Download flight failed: {0}", error);
+  if (parsing.valid()) StoreDownload(parsing.get());
+  parsing = std::async(std::launch::async, ParseDownload, result);
+  engine::State<engine::MainThreadQueue>().Post({this, &FlightHelper::AwaitDownload});
+}
+
+FlightHelper::ParsedDownload FlightHelper::ParseDownload(std::string reply) {
+  ParsedDownload download{.reply = std::move(reply)};
   try {
-    int number = 0;
-    FlightServerResponseParser::ParseFlight(result, number);
+    download.tables = FlightServerResponseParser::ParseFlight(download.reply, download.number, download.problems);
+  } catch (const std::exception& failure) {
+    download.failure = failure.what();
+  }
+  return download;
+}
+
+void FlightHelper::AwaitDownload() {
+  if (!parsing.valid()) return;
+  if (parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return engine::State<engine::MainThreadQueue>().Post({this, &FlightHelper::AwaitDownload});
+  }
+  StoreDownload(parsing.get());
+}
+
+void FlightHelper::StoreDownload(ParsedDownload download) {
+  FlightServerResponseParser::Log(download.problems);
+  try {
+    if (!download.failure.empty()) throw std::runtime_error(download.failure);
     // The copy and its version are one commit: the version is never stamped without the copy.
-    FileHelper::SaveFile(Paths::FlightCacheDirectory(), FILE_NAME, result, false);
-    BrDebug::DebugFormat(kFlightTag, "Flight #{0} downloaded", number);
+    FileHelper::SaveFile("", StoredCopy(), download.reply, false);
+    BrDebug::DebugFormat(kFlightTag, "Flight #{0} downloaded", download.number);
     Preferences::SetString(SaveKeys::LAST_FLIGHT_VERSION, ApplicationInfo::Version());
-    ReloadFlightData();
+    // The tables are those that a reload of the stored copy would give.
+    PutInForce(std::move(download.tables), download.number);
     EventCenter::PostEvent<OnFlightDownloadedEvent>();
   } catch (const std::exception& failure) {
     BrDebug::LogErrorFormat(kFlightTag, "Flight download failed, result = {0}, error = {1}",
-                            ResultParser::WithoutToken(result), failure.what());
+                            ResultParser::WithoutToken(download.reply), failure.what());
   }
 }
 
@@ -141,7 +177,7 @@ bool FlightHelper::LoadStoredCopy() {
       return false;
     }
   };
-  return FileHelper::LoadFile(Paths::FlightCacheDirectory(), FILE_NAME, false, putInForce).has_value();
+  return FileHelper::LoadFile("", StoredCopy(), false, putInForce).has_value();
 }
 
 void FlightHelper::PutInForce(FlightTableMap tables, int number) {

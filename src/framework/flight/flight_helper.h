@@ -1,10 +1,12 @@
 #pragma once
 
+#include <future>
 #include <list>
 #include <string>
 #include <string_view>
 
 #include "framework/flight/flight_keys.h"
+#include "framework/flight/flight_server_response_parser.h"
 #include "framework/flight/flight_table_data.h"
 
 namespace Brimsel {
@@ -12,6 +14,9 @@ namespace Brimsel {
 /// The remote configuration, reached through `GlobalContext::Flight()`. The tables come from the copy that this version
 /// of the game last downloaded, or else from the built-in asset "flight". No read fails: whatever is missing gives the
 /// caller's default. Tables and rows stay valid until the application quits, also once a download has replaced them.
+///
+/// A downloaded reply is parsed on a thread of its own, since a large one takes the better part of a second; its
+/// tables come in force on the main thread, in a later frame, and only the reads after that see them.
 class FlightHelper {
  public:
   /// `T` is int, float, bool or std::string.
@@ -45,6 +50,8 @@ class FlightHelper {
 
   void DownloadFlight();
   void OnFlightDownloaded(bool isSuccess, const std::string& result, const std::string& error);
+  /// Whether a downloaded reply is still being parsed.
+  bool IsParsingDownload() const { return parsing.valid(); }
 
   /// Whether this version of the game has yet to download a configuration.
   bool IsVersionUpdated() const;
@@ -56,12 +63,27 @@ class FlightHelper {
  private:
   /// Null, and the failed read logged, when there is no such table.
   const FlightTableData* TableToRead(std::string_view tableName, std::string_view key, std::string_view column);
+  /// A downloaded reply, as the parse left it.
+  struct ParsedDownload {
+    std::string reply;
+    FlightTableMap tables;
+    int number = 0;
+    FlightServerResponseParser::Problems problems;
+    /// Empty when the reply is sound.
+    std::string failure;
+  };
+  static ParsedDownload ParseDownload(std::string reply);
+
   bool LoadStoredCopy();
   void PutInForce(FlightTableMap tables, int number);
+  /// Checks once a frame whether the parse has ended.
+  void AwaitDownload();
+  void StoreDownload(ParsedDownload download);
 
   int flightNumber = 0;
   FlightTableMap flightData;
   std::list<FlightTableMap> retiredData;
+  std::future<ParsedDownload> parsing;
 };
 
 }  // namespace Brimsel

@@ -26,6 +26,9 @@ struct FlightRanges {
   static constexpr FlightRange<float> CHANCE{0, 1};
   /// A factor on a stat or a reward.
   static constexpr FlightRange<float> MULTIPLIER{0, 1000};
+  /// A factor on what must never vanish, such as a monster's health, where 0 would make a monster that no hit kills.
+  /// A hundredth of it is still something, also times another such factor.
+  static constexpr FlightRange<float> LASTING_MULTIPLIER{0.01f, 1000};
   /// A stat such as damage, health or a distance.
   static constexpr FlightRange<float> STAT{0, 1'000'000};
   /// A wait or a duration, of at most a year.

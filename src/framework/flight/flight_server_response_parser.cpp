@@ -8,7 +8,22 @@
 namespace Brimsel {
 
 FlightTableMap FlightServerResponseParser::ParseFlight(const std::string& response, int& flightNumber) {
-  const engine::Node result = ResultParser::ParseDictionary(response);
+  Problems problems;
+  try {
+    FlightTableMap tables = ParseFlight(response, flightNumber, problems);
+    Log(problems);
+    return tables;
+  } catch (...) {
+    Log(problems);
+    throw;
+  }
+}
+
+FlightTableMap FlightServerResponseParser::ParseFlight(const std::string& response, int& flightNumber,
+                                                       Problems& problems) {
+  std::optional<std::string> envelopeFailure;
+  const engine::Node result = ResultParser::ParseDictionary(response, envelopeFailure);
+  if (envelopeFailure) problems.push_back({ResultParser::TAG, std::move(*envelopeFailure), false});
   const int number = ParseApi::ParseObject<int>(result.Require("flight"));
 
   FlightTableMap tables;
@@ -18,7 +33,7 @@ FlightTableMap FlightServerResponseParser::ParseFlight(const std::string& respon
     if (!tables.contains(tableName)) {
       const std::string primaryKey = FindPrimaryKey(row);
       if (primaryKey.empty()) {
-        BrDebug::LogError(kFlightTag, "Primary key not found " + row);
+        problems.push_back({kFlightTag, "Primary key not found " + row});
         continue;
       }
       tables.try_emplace(tableName, tableName, primaryKey);
@@ -28,6 +43,16 @@ FlightTableMap FlightServerResponseParser::ParseFlight(const std::string& respon
   if (tables.empty()) throw ParseError("the configuration holds no table");
   flightNumber = number;
   return tables;
+}
+
+void FlightServerResponseParser::Log(const Problems& problems) {
+  for (const auto& [tag, text, isAlwaysWritten] : problems) {
+    if (isAlwaysWritten) {
+      BrDebug::LogError(tag, text);
+    } else {
+      BrDebug::LogErrorFormat(tag, "{0}", text);
+    }
+  }
 }
 
 FlightTableMap FlightServerResponseParser::ParseFlight(const std::string& response) {

@@ -10,17 +10,19 @@ namespace {
 
 using engine::Node;
 
-constexpr std::string_view TAG = "Server";
-
 Node ParseEnvelope(const std::string& response) {
   Node envelope = engine::Json::Parse(response);
   if (!envelope.IsMap()) envelope.Fail("the reply is not an object");
   return envelope;
 }
 
+std::string FailureLine(const std::string& response, const std::exception& failure) {
+  return fmt::format("Parse server result failed: response = {0}, error = {1}", ResultParser::WithoutToken(response),
+                     failure.what());
+}
+
 void LogFailure(const std::string& response, const std::exception& failure) {
-  BrDebug::LogErrorFormat(TAG, "Parse server result failed: response = {0}, error = {1}",
-                          ResultParser::WithoutToken(response), failure.what());
+  BrDebug::LogErrorFormat(ResultParser::TAG, "{0}", FailureLine(response, failure));
 }
 
 const std::string& TextOrEmpty(const Node& value) {
@@ -37,12 +39,19 @@ std::string HttpRequestResult::ToString() const {
 }
 
 Node ResultParser::ParseDictionary(const std::string& response) {
+  std::optional<std::string> failure;
+  Node result = ParseDictionary(response, failure);
+  if (failure) BrDebug::LogErrorFormat(TAG, "{0}", *failure);
+  return result;
+}
+
+Node ResultParser::ParseDictionary(const std::string& response, std::optional<std::string>& failure) {
   try {
     const Node envelope = ParseEnvelope(response);
     const Node& result = envelope.Require("result");
     return result.IsMap() ? result : Node();
-  } catch (const engine::ContentError& failure) {
-    LogFailure(response, failure);
+  } catch (const engine::ContentError& error) {
+    failure = FailureLine(response, error);
     return Node(Node::Kind::Map);
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/node.h"
@@ -27,8 +29,12 @@ struct HttpRequestResult {
 /// Reads the envelope in which the publisher's services answer. No reply makes it throw.
 class ResultParser {
  public:
+  static constexpr std::string_view TAG = "Server";
+
   /// The "result" object. A result of another kind gives a null, and a reply without one an empty map.
   static engine::Node ParseDictionary(const std::string& response);
+  /// The same, for any thread: it logs nothing, and gives the line that it would have logged as `failure`.
+  static engine::Node ParseDictionary(const std::string& response, std::optional<std::string>& failure);
   /// The items of the "result" list, with a null for each that is no object. Empty for a reply without such a list.
   static std::vector<engine::Node> ParseDictionaryList(const std::string& response);
 

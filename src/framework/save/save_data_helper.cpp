@@ -55,8 +55,15 @@ void SaveDataHelper::DownloadCloudSave(OnDownloadCloudSaveCallback callback) {
 }
 
 void SaveDataHelper::Initialize() {
-  if (const auto text = FileHelper::LoadFile(Directory(), FILENAME, ShouldEncrypt(), IsDocument)) {
+  bool isDamaged = false;
+  const auto isDocument = [&](const std::string& text) {
+    isDamaged = !IsDocument(text);
+    return !isDamaged;
+  };
+  if (const auto text = FileHelper::LoadFile(Directory(), FILENAME, ShouldEncrypt(), isDocument)) {
     SaveData::operator=(SaveData(*text));
+  } else if (isDamaged) {
+    BrDebug::LogError(TAG, fmt::format("{} is damaged and has no good copy left, so its values are lost", FILENAME));
   }
   engine::DataFolder::Committing().Add(this, &SaveDataHelper::WriteIfScheduled);
 }

@@ -6,11 +6,13 @@
 #include "engine/assets/template.h"
 #include "engine/audio/sound.h"
 #include "engine/math/curve.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/listener.h"
 #include "hero/drops/text_color_preset.h"
 
 namespace Scripts {
 
+class DroppedText;
 struct DropBadgesEvent;
 struct DropHearthObjectEvent;
 struct DropScrollEvent;
@@ -71,8 +73,13 @@ class DropManagerBehaviour : public engine::Component {
   // In drop_manager_texts.cpp.
   void DropText(const DropTextEvent& data);
   engine::Routine TextEffectRoutine(engine::Ref<engine::Object> dropTextObject);
-  /// Lowers the number, and those that stand under it over the same target, to stay below the ceiling.
-  engine::Vec3 BelowCeiling(const engine::Object& number, engine::Vec3 position) const;
+  /// How far sideways and up of its path's start a new number begins, so that it stays clear of the numbers standing
+  /// over the same target: the nearest such place, in world units.
+  engine::Vec2 PlaceApart(const DroppedText& number, const std::vector<DroppedText*>& standing) const;
+  /// The most that a number of that age is yet to be scaled by.
+  float GreatestScale(float time) const;
+  /// How far to draw the number, with all those over its target, under its path to keep it below the ceiling.
+  float LoweringFor(const DroppedText& number) const;
 
   engine::Ref<engine::Template> experienceObjectTemplate;
   engine::Ref<engine::Sound> coinsDropSound;
@@ -94,12 +101,15 @@ class DropManagerBehaviour : public engine::Component {
   /// The share of the screen's height, at its top, that numbers keep out of: the display of the run lies there.
   float textCeiling = 0;
   std::vector<TextColorPreset> textPresetList;
+  /// The number of the room, on the wall, which floating numbers keep below; found with the room.
+  engine::Ref<engine::WorldText> roomNumber;
 
   engine::Ref<engine::Object> playerTransform;
   Objects droppedExperienceObjects;
   Objects droppedHearthObjects;
   Objects droppedUltimateObjects;
   Objects droppedTextObjects;
+  int textGroupCount = 0;
   int weaponDropPerGame = 0;
   bool canPlaySound = true;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/vectors.h"
 #include "engine/scene/component.h"
-#include "world/enemies/text_type.h"
 
 namespace Scripts {
 
@@ -10,13 +10,16 @@ class DroppedText : public engine::Component {
  public:
   /// What it stays above, for as long as that exists.
   engine::Ref<engine::Object> FollowTransform;
-  Scripts::TextType TextType = Scripts::TextType::DefaultDamage;
-  /// The sum of the hits that it shows.
-  float Value = 0;
-  /// Since it appeared; hits join it only while this is short.
-  float Age = 0;
-  /// Where its animation stands, in seconds; a hit that joins it starts it again.
-  float Played = 0;
+  /// Since it appeared, in seconds.
+  float Time = 0;
+  /// Where it would stand on its own: its rise and drift, from the place that kept it apart from its neighbours.
+  engine::Vec3 Path;
+  /// How far sideways of what it follows it was started, to keep it apart from the numbers standing there.
+  float Sideways = 0;
+  /// How far it is drawn under its path, with all the numbers over its target, to stay below the display of the run.
+  float Lowered = 0;
+  /// Shared by the numbers that were shown over one target together, also after the target is gone.
+  int Group = 0;
 };
 
 }  // namespace Scripts

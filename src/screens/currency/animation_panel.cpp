@@ -48,13 +48,15 @@ void AnimationPanel::LoadObjects(const CoinOrGemAnimationEvent& event) {
   StartRoutine(Burst(event.IsCoin));
 }
 
+// A burst is only seen, and is skipped in a run: it draws from the looks' chance, or it would change what a
+// delivery gives.
 engine::Routine AnimationPanel::Burst(bool isCoin) {
-  std::vector<engine::Ref<Widget>> icons(Random::Range(kFewestIcons, kMostIcons + 1));
+  std::vector<engine::Ref<Widget>> icons(Random::Looks().Range(kFewestIcons, kMostIcons + 1));
   for (engine::Ref<Widget>& icon : icons) {
     icon = engine::Instantiate(*flyingIcon, &image->Owner()).Require<Widget>();
     icon->Owner().Require<engine::Image>().SetSprite(isCoin ? coin : gem);
-    const float seconds = Random::Range(kShortestHop, kLongestHop);
-    const engine::Vec2 place{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)};
+    const float seconds = Random::Looks().Range(kShortestHop, kLongestHop);
+    const engine::Vec2 place{Random::Looks().Range(-kScatter, kScatter), Random::Looks().Range(-kScatter, kScatter)};
     engine::Tween::To(*icon, &Widget::AnchoredPosition, &Widget::SetAnchoredPosition, place, seconds);
     co_await engine::Seconds{seconds};
   }

@@ -61,7 +61,7 @@ void TopBarController::OnCreate() {
   PubSubManager::RegisterListener<CurrencyAmountChangeEvent>({this, showBalances}, true);
   PubSubManager::RegisterListener<PremiumCurrencyAmountChangeEvent>({this, showBalances}, true);
   PubSubManager::RegisterListener<GameEnergyChaneEvent>({this, &TopBarController::OnGameEnergyChange}, true);
-  Brimsel::EventCenter::RegisterEvent<GameplayTutorialComplete>({this, &TopBarController::OnTutorialComplete});
+  Brimsel::EventCenter::RegisterEvent<GameplayTutorialComplete>({this, &TopBarController::CheckTutorial});
 
   enableTalentGameLevel = Configured("EnableTalentGameLevel", enableTalentGameLevel);
   freeRewardVideoChestGameLevel = Configured("FreeRewardVideoChestGameLevel", freeRewardVideoChestGameLevel);
@@ -98,19 +98,6 @@ void TopBarController::CheckTalentLockState() {
   if (!talentLockIcon) return;
   talentLockIcon->SetActive(!HasReached(enableTalentGameLevel));
   talentButton->SetEnabled(HasReached(enableTalentGameLevel));
-}
-
-void TopBarController::OnTutorialComplete() {
-  if (TutorialManager::Instance().IsSettling()) {
-    StartRoutine(CheckTutorialOnceSettled());
-  } else {
-    CheckTutorial();
-  }
-}
-
-engine::Routine TopBarController::CheckTutorialOnceSettled() {
-  while (TutorialManager::Instance().IsSettling()) co_await engine::NextFrame{};
-  CheckTutorial();
 }
 
 void TopBarController::CheckTutorial() {

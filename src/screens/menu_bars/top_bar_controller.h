@@ -27,9 +27,6 @@ class TopBarController : public engine::Component {
   void ShowBalances();
   void CheckTalentLockState();
   void CheckTutorial();
-  /// The next chain starts once what the last one set going, such as a roulette, has come to rest.
-  void OnTutorialComplete();
-  engine::Routine CheckTutorialOnceSettled();
 
   engine::Ref<engine::Text> currentLevelText;
   engine::Ref<engine::Image> currentLevelExperienceProgressBar;

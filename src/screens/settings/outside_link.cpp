@@ -5,7 +5,9 @@
 
 namespace Scripts {
 
-void SayNotSetUp(const std::string& what) { UIManager::ShowFloatingText(what + " is not set up yet"); }
+std::string NotSetUp(const std::string& what) { return what + " is not set up yet"; }
+
+void SayNotSetUp(const std::string& what) { UIManager::ShowFloatingText(NotSetUp(what)); }
 
 void OpenOutsideLink(const std::string& what, const std::string& address, const std::string& page) {
   if (address.empty()) return SayNotSetUp(what);

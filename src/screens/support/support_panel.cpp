@@ -9,7 +9,6 @@
 #include "engine/assets/json.h"
 #include "engine/net/http.h"
 #include "engine/storage/save_file.h"
-#include "engine/ui/group.h"
 #include "framework/application_info.h"
 #include "framework/global_context.h"
 #include "screens/settings/game_settings_manager.h"
@@ -19,8 +18,8 @@ namespace Scripts {
 namespace {
 
 constexpr char kCountryKey[] = "CountryCode";
+constexpr char kService[] = "Support mail";
 constexpr float kLookupSeconds = 4;
-constexpr float kUnusableAlpha = 0.5f;
 
 void RememberCountry(const engine::HttpResponse& response) {
   const auto reply = response.error.empty() ? engine::Json::TryParse(response.body) : std::nullopt;
@@ -53,25 +52,26 @@ std::string SupportPanel::MyEscapeUrl(std::string_view url) {
 void SupportPanel::Describe(engine::Fields& fields) {
   UIPanel::Describe(fields);
   fields.Required("text", text);
-  fields.Required("sendButton", sendButton);
+  fields.Required("hint", hint);
   fields.Action("Send", this, &SupportPanel::Send);
 }
 
 void SupportPanel::SetPanel(const std::any& subData) {
   UIPanel::SetPanel(subData);
+  if (invitation.empty()) invitation = hint->GetText();
   text->SetText({});
-  // Without an address the player is told before writing a message that could not go, and cannot write one.
+  // Without an address no message could go: for as long as the panel is open its field says so in place of the
+  // invitation and takes no typing, and Send says it again.
   const bool canSend = !GameSettingsManager::SupportEmail().empty();
   text->SetEnabled(canSend);
-  text->Owner().Require<engine::Group>().SetAlpha(canSend ? 1 : kUnusableAlpha);
-  sendButton->SetInteractable(canSend);
-  if (!canSend) SayNotSetUp("Support mail");
+  hint->SetText(canSend ? invitation : NotSetUp(kService));
+  if (!canSend) SayNotSetUp(kService);
 }
 
 void SupportPanel::Send() {
+  if (GameSettingsManager::SupportEmail().empty()) return SayNotSetUp(kService);
   const std::string message = text->GetText();
   if (message.empty()) return;
-  if (GameSettingsManager::SupportEmail().empty()) return SayNotSetUp("Support mail");
   text->SetText({});
   UIManager::ShowFloatingText("Opening your mail program");
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/ui/ui_panel.h"
-#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 
 namespace Scripts {
@@ -24,7 +24,10 @@ class SupportPanel : public UIPanel {
   void Send();
 
   engine::Ref<engine::TextInput> text;
-  engine::Ref<engine::Button> sendButton;
+  /// What the empty field reads: the invitation, or why no message can go.
+  engine::Ref<engine::Text> hint;
+  /// The hint as authored and translated, taken at the first opening.
+  std::string invitation;
 };
 
 }  // namespace Scripts

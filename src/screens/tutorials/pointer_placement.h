@@ -24,11 +24,14 @@ struct PointerShape {
 struct PointerObstacle {
   engine::Rect rect;
   float weight = 1;
+  /// An arrow on a button would read as pointing at it, so the arrow keeps off it whatever else that costs.
+  bool isButton = false;
 };
 
 /// Tries the arrow above the target, below it, to its right and to its left, at the middle of that edge or towards
-/// its ends, with the bubble beyond the arrow, beside it, or further out past what stands beyond it. Takes the first
-/// way that keeps both within `room` and off the target and every obstacle, or else the way that covers least of them.
+/// its ends, pointing from a little way off, from touching distance or from over the target's own edge, with the
+/// bubble beyond the arrow, beside it, or further out past what stands beyond it. Takes the first way that keeps both
+/// within `room` and off the target and every obstacle, or else the way that covers least of them.
 PointerPlacement PlacePointer(const engine::Rect& target, const PointerShape& shape, const engine::Rect& room,
                               std::span<const PointerObstacle> obstacles);
 

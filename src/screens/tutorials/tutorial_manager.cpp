@@ -40,7 +40,7 @@ bool TutorialManager::IsRunningTutorial(Category category) const {
 }
 
 void TutorialManager::CheckToStartTutorial(Category category) {
-  if (!IsTutorialFinished(category) && !IsInTutorial() && !IsSettling()) StartTutorial(category);
+  if (!IsTutorialFinished(category) && !IsInTutorial()) StartTutorial(category);
 }
 
 void TutorialManager::StartTutorial(Category category) {
@@ -87,7 +87,6 @@ void TutorialManager::EndStep() {
 void TutorialManager::CompleteCurrentTutorial() {
   isTutorialFinished[int(currentCategory)] = true;
   SaveDataHelper::Instance().SetDictionary(kFinishedKey, isTutorialFinished);
-  if (currentStep) settling = currentStep->Settling();
   EndStep();
   currentCategory = Category::None;
   Brimsel::EventCenter::PostEvent<GameplayTutorialComplete>();

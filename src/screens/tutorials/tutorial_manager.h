@@ -31,9 +31,7 @@ class TutorialManager : public Brimsel::Singleton<TutorialManager> {
   bool IsTutorialFinished(Category category) const;
   bool IsRunningTutorial(Category category) const;
 
-  /// Whether what the last chain's end set going still shows, so that no chain may start yet.
-  bool IsSettling() const { return settling && settling->IsActiveInHierarchy(); }
-  /// Starts the chain unless it is finished, another is running or the screen is settling.
+  /// Starts the chain unless it is finished or another is running.
   void CheckToStartTutorial(Category category);
   void StartTutorial(Category category);
   TutorialStepBase* GetFirstStep(Category category) const;
@@ -56,7 +54,6 @@ class TutorialManager : public Brimsel::Singleton<TutorialManager> {
   Category currentCategory = Category::None;
   engine::Ref<TutorialStepBase> currentStep;
   engine::Ref<engine::Object> rootObject;
-  engine::Ref<engine::Object> settling;
   std::vector<engine::Ref<TutorialStepBase>> stepBaseList;
   std::map<int, bool> isTutorialFinished;
 };

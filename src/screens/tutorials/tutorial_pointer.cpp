@@ -11,6 +11,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/text.h"
+#include "screens/tutorials/kept_in_view.h"
 #include "screens/tutorials/pointer_placement.h"
 #include "screens/tutorials/upgrade_advice.h"
 
@@ -44,15 +45,18 @@ bool IsInSight(const engine::Object& object, engine::Vec2 middle) {
          DrawingOrder(*hit) < DrawingOrder(object);
 }
 
-/// What it costs to cover a unit squared of a text, and the whole of a button: texts must stay readable, a small button
-/// is worth keeping clear, and a large picture that can be tapped hardly matters.
+/// What it costs to cover a unit squared of a text or of a picture that belongs to the screen, and the whole of a
+/// button: texts must stay readable, the pictures had better stay in view, a small button is worth keeping clear, and a
+/// large picture that can be tapped hardly matters.
 constexpr float kTextCost = 4;
+constexpr float kPictureCost = 1;
 constexpr float kWholeButton = 20000;
 
-/// The texts and the buttons on the screen but the pointer's own and its button, in the space of `frame`.
+/// The texts, the pictures and the buttons on the screen but the pointer's own and its button, in the space of `frame`.
 std::vector<PointerObstacle> ObstaclesSeenFrom(const engine::Placement& frame, const engine::Object& own,
                                                const engine::Object& meant) {
   const glm::mat3 fromScreen = glm::inverse(frame.toScreen);
+  const engine::Rect meantFace = engine::Placement::Of(meant).ScreenRect();
   std::vector<PointerObstacle> found;
   for (const engine::Canvas* canvas : engine::Canvas::All()) {
     for (const engine::Text* text : canvas->Owner().GetAllInChildren<engine::Text>()) {
@@ -62,12 +66,20 @@ std::vector<PointerObstacle> ObstaclesSeenFrom(const engine::Placement& frame, c
       if (ink.IsEmpty() || !IsInSight(text->Owner(), ink.Center())) continue;
       found.push_back({engine::Transformed(fromScreen, ink), kTextCost});
     }
+    for (const KeptInView* picture : canvas->Owner().GetAllInChildren<KeptInView>()) {
+      const engine::Rect seen = engine::Placement::Of(picture->Owner()).ScreenRect();
+      if (!picture->IsEnabled() || seen.IsEmpty() || !IsInSight(picture->Owner(), seen.Center())) continue;
+      found.push_back({engine::Transformed(fromScreen, seen), kPictureCost});
+    }
     for (const engine::Button* button : canvas->Owner().GetAllInChildren<engine::Button>()) {
-      if (&button->Owner() == &meant || !button->IsInteractable()) continue;
+      // One that cannot be pressed, such as the tab being shown, still reads as a button.
+      if (&button->Owner() == &meant) continue;
       const engine::Rect face = engine::Placement::Of(button->Owner()).ScreenRect();
       if (!IsInSight(button->Owner(), face.Center())) continue;
       const engine::Rect seen = engine::Transformed(fromScreen, face);
-      if (!seen.IsEmpty()) found.push_back({seen, kWholeButton / (seen.Size().x * seen.Size().y)});
+      // What the button lies on, such as a card that can be tapped, is no other button that the arrow could mean.
+      const bool liesOn = face.Overlap(meantFace) == meantFace;
+      if (!seen.IsEmpty()) found.push_back({seen, kWholeButton / (seen.Size().x * seen.Size().y), !liesOn});
     }
   }
   return found;

@@ -9,7 +9,6 @@ void TutorialStepBase::Describe(engine::Fields& fields) {
   fields.Required("category", category);
   fields("isCategoryFirstStep", isCategoryFirstStep);
   fields("triggerButton", triggerButton);
-  fields("settling", settling);
 }
 
 void TutorialStepBase::OnCreate() {

@@ -12,8 +12,6 @@ class TutorialStepBase : public engine::Component {
  public:
   TutorialManager::Category Category() const { return category; }
   bool IsCategoryFirstStep() const { return isCategoryFirstStep; }
-  /// Shows while the screen is still busy with what the step set going, such as a roulette; may be null.
-  const engine::Ref<engine::Object>& Settling() const { return settling; }
 
   virtual void OnBegin();
   virtual void OnEnd();
@@ -32,7 +30,6 @@ class TutorialStepBase : public engine::Component {
   TutorialManager::Category category = TutorialManager::Category::None;
   bool isCategoryFirstStep = false;
   engine::Ref<engine::Button> triggerButton;
-  engine::Ref<engine::Object> settling;
 };
 
 }  // namespace Scripts

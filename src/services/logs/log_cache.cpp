@@ -20,17 +20,23 @@ bool LogCache::IsVersionMismatched() const {
 }
 
 bool LogCache::Read(const std::function<void(const std::vector<std::string>&)>& take) const {
+  const std::string path = Paths::Combine(Paths::DocumentsDirectory(), fileName);
+  bool isDamaged = false;
   const auto isSound = [&](const std::string& text) {
     try {
       take(engine::As<std::vector<std::string>>(engine::Json::Parse(text)));
-      return true;
+      isDamaged = false;
     } catch (const engine::ContentError&) {
-      BrDebug::LogError(fmt::format("{}: file is {}, path={}", serviceName, text.empty() ? "null" : "damaged",
-                                    Paths::Combine(Paths::DocumentsDirectory(), fileName)));
-      return false;
+      // Only a warning while the file's good copy can take its place.
+      BrDebug::LogWarning(fmt::format("{}: file is {}, path={}", serviceName, text.empty() ? "null" : "damaged", path));
+      isDamaged = true;
     }
+    return !isDamaged;
   };
-  return FileHelper::LoadFile(Paths::DocumentsDirectory(), fileName, true, isSound).has_value();
+  if (FileHelper::LoadFile(Paths::DocumentsDirectory(), fileName, true, isSound)) return true;
+  if (isDamaged)
+    BrDebug::LogError(fmt::format("{}: file is damaged and has no good copy left, path={}", serviceName, path));
+  return false;
 }
 
 void LogCache::Write(const std::vector<std::string>& texts) const {

@@ -12,7 +12,8 @@ namespace {
 
 /// A step of 0 means no growth, and one of a tenth of a room already grows a stat tenfold in each room.
 constexpr Brimsel::FlightRange<float> kRoomSteps{.lowest = 0.1f, .highest = 1000, .isZeroAllowed = true};
-constexpr Brimsel::FlightRange<int> kWholeMultipliers{0, 1000};
+/// At 0 the monster's attacks would do nothing, and a fight against it could no longer be lost.
+constexpr Brimsel::FlightRange<int> kWholeMultipliers{1, 1000};
 
 }  // namespace
 

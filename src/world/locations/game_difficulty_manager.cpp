@@ -31,8 +31,8 @@ void GameDifficultyManager::InitData() {
     const auto type = DifficultyType(OptionalCell(row, "DifficultyType", 0));
     if (FindCell(world, type)) continue;
     difficultySetting[world].push_back(
-        {type, OptionalCell(row, "AttackMultipulier", 1.0f, Brimsel::FlightRanges::MULTIPLIER),
-         OptionalCell(row, "HealthMultipulier", 1.0f, Brimsel::FlightRanges::MULTIPLIER)});
+        {type, OptionalCell(row, "AttackMultipulier", 1.0f, Brimsel::FlightRanges::LASTING_MULTIPLIER),
+         OptionalCell(row, "HealthMultipulier", 1.0f, Brimsel::FlightRanges::LASTING_MULTIPLIER)});
   }
 }
 

@@ -78,7 +78,7 @@ std::string_view AddRoom(const FlightRowData& row) {
   const auto waves = ParseList(OptionalCell<std::string>(row, "Waves", {}));
   if (!waves || !std::ranges::all_of(*waves, IsPlayable)) return "its waves are no list of known waves";
   Self().levelMonsterDictionary[*world].push_back(
-      {room, *waves, OptionalCell(row, "StatMultiplier", 1.0f, Brimsel::FlightRanges::MULTIPLIER)});
+      {room, *waves, OptionalCell(row, "StatMultiplier", 1.0f, Brimsel::FlightRanges::LASTING_MULTIPLIER)});
   return {};
 }
 

@@ -183,6 +183,109 @@ TEST_F(Storage, WhatIsNoRegularFileOrFarTooLargeIsSetAsideUnreadForItsLastGoodCo
   EXPECT_TRUE(is_fifo(std::filesystem::status(folder / "damaged/journal.1")));
 }
 
+TEST_F(Storage, WhatStandsWhereAFolderBelongsIsSetAsideAndStoringGoesOn) {
+  using std::filesystem::file_type;
+  const std::filesystem::path folder = dataFolder.Path();
+  struct Kind {
+    const char* name;
+    file_type type;
+    std::function<void(const std::string&)> make;
+  };
+  const Kind kinds[] = {
+      {"file", file_type::regular, [](const std::string& path) { std::ofstream{path} << "mine"; }},
+      {"pipe", file_type::fifo, [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"link to a device", file_type::symlink,
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"dangling link", file_type::symlink,
+       [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); }},
+  };
+  for (const std::string place : {"saves", "flight", "logs", "damaged"}) {
+    for (const auto& [kind, type, make] : kinds) {
+      SCOPED_TRACE(fmt::format("a {} in place of {}/", kind, place));
+      Quit();
+      SetFiles(folder, {});
+      Launch();
+      SaveFile::Save("coins", 5);
+      DataFolder::Write("flight/copy", "old");
+      Quit();
+      std::filesystem::remove_all(folder / place);
+      make(folder / place);
+      std::ofstream(folder / "notes") << "damaged";
+      Launch();
+      EXPECT_EQ(SaveFile::Load("coins", 0), 5);
+      EXPECT_EQ(DataFolder::Read("notes", [](const std::string&) { return false; }), nullptr);
+      SaveFile::Save("coins", 6);
+      DataFolder::Write("flight/copy", "new");
+      DataFolder::WriteOutput("logs/log", "line");
+      EXPECT_TRUE(DataFolder::Flush());
+      EXPECT_THAT(logLines, Contains(HasSubstr(fmt::format("{} stands where a folder belongs", place))).Times(1));
+      Launch();
+      EXPECT_EQ(SaveFile::Load("coins", 0), 6);
+      EXPECT_EQ(*DataFolder::Read("flight/copy"), "new");
+      Quit();
+      EXPECT_THAT(ReadFiles(folder), IsSupersetOf(Files{{"logs/log", "line"}, {"damaged/notes.1", "damaged"}}));
+      const std::string kept = place == "damaged" ? "damaged.1" : "damaged/" + place + ".1";
+      EXPECT_EQ(std::filesystem::symlink_status(folder / kept).type(), type) << "what was in the way is kept as it was";
+      logLines.clear();
+    }
+  }
+}
+
+TEST_F(Storage, AFolderMayBeALinkToOne) {
+  const TemporaryFolder elsewhere;
+  Quit();
+  std::filesystem::create_symlink(elsewhere.Path(), std::filesystem::path(dataFolder.Path()) / "saves");
+  Launch();
+  SaveFile::Save("coins", 5);
+  Launch();
+  EXPECT_EQ(SaveFile::Load("coins", 0), 5);
+  Quit();
+  EXPECT_EQ(ReadFiles(elsewhere.Path()), (Files{{"coins.json", "{\"value\":5}"}}));
+}
+
+TEST_F(Storage, ALargeFileKeptApartIsWrittenOnlyWhenItChangesAndKeepsItsOwnCopy) {
+  const std::filesystem::path folder = dataFolder.Path();
+  const std::string large(1 << 20, 'x');
+  const auto isSound = [](const std::string& text) { return text != "cut"; };
+  const auto inodeOf = [&](const std::string& name) {
+    struct stat status {};
+    EXPECT_EQ(stat((folder / name).c_str(), &status), 0) << name;
+    return status.st_ino;
+  };
+  const auto launchApart = [&] {
+    Launch();
+    DataFolder::KeepApart("flight/large");
+    return DataFolder::Read("flight/large", isSound);
+  };
+  // Until it is kept apart it is progress like any other, in the backup, as earlier versions left it.
+  DataFolder::Write("flight/large", large);
+  SaveFile::Save("coins", 1);
+  ASSERT_EQ(*launchApart(), large);
+  DataFolder::Write("flight/large", large);
+  ASSERT_TRUE(DataFolder::Flush());
+  const auto written = inodeOf("flight/large");
+  for (int coins = 2; coins <= 4; ++coins) {
+    SaveFile::Save("coins", coins);
+    ASSERT_TRUE(DataFolder::Flush());
+  }
+  EXPECT_EQ(inodeOf("flight/large"), written) << "written again with other progress";
+  EXPECT_LT(file_size(folder / "backup"), 1000u);
+
+  for (const bool isMissing : {false, true}) {
+    Quit();
+    if (isMissing) std::filesystem::remove(folder / "flight/large");
+    if (!isMissing) std::ofstream(folder / "flight/large") << "cut";
+    EXPECT_EQ(*launchApart(), large) << isMissing;
+  }
+  DataFolder::Write("flight/large", "changed");
+  EXPECT_EQ(*launchApart(), "changed");
+  EXPECT_EQ(SaveFile::Load("coins", 0), 4);
+  Quit();
+  EXPECT_THAT(ReadFiles(folder),
+              IsSupersetOf(Files{
+                  {"flight/large", "changed"}, {"copies/flight/large", "changed"}, {"damaged/flight/large.1", "cut"}}));
+}
+
 TEST_F(Storage, EmptyingTheFolderLeavesNothingToRestore) {
   SaveFile::Save("coins", 5);
   Preferences::SetInt("count", 5);

@@ -53,7 +53,9 @@ TEST_F(FlightDownload, ComesInForceAndServesLaterLaunchesWhateverTheServerDoes) 
     Restart();
     EXPECT_EQ(Probe(), 20);
     EXPECT_EQ(GlobalContext::Flight().FlightNumber(), 12);
-    EXPECT_EQ(ReadFiles(dataFolder.Path()).at("flight/flight.txt"), FullReply());
+    const Files files = ReadFiles(dataFolder.Path());
+    EXPECT_EQ(files.at("flight/flight.txt"), FullReply());
+    EXPECT_THAT(files.at("backup"), Not(HasSubstr("Probe"))) << "each commit would write the copy again";
   };
   ForEachFailure("/flight", expectKept);
   server.Answer("/flight", Reply({}));
@@ -65,12 +67,21 @@ TEST_F(FlightDownload, ComesInForceAndServesLaterLaunchesWhateverTheServerDoes) 
   EXPECT_EQ(GlobalContext::Flight().FlightNumber(), 0);
 }
 
+TEST_F(FlightDownload, TheTablesOfAReplyComeInForceInALaterFrame) {
+  GlobalContext::Flight().OnFlightDownloaded(true, FullReply(), "");
+  EXPECT_EQ(Probe(), -1);
+  EXPECT_TRUE(GlobalContext::Flight().IsParsingDownload());
+  Settle();
+  EXPECT_EQ(Probe(), 20);
+}
+
 TEST_F(FlightDownload, ADamagedCopyWithoutABackupGivesWayToTheBuiltInTables) {
   server.Answer("/flight", FullReply());
   Restart();
   Quit();
   Files files = ReadFiles(dataFolder.Path());
   files.erase("backup");
+  files.erase("copies/flight/flight.txt");
   files.erase("services.yaml");
   files.at("flight/flight.txt").resize(100);
   SetFiles(dataFolder.Path(), files);

@@ -1,4 +1,5 @@
 #include "core/ui/panel_events.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "game/event_recorder.h"
@@ -50,13 +51,13 @@ class AbilityEffects : public RunTest {
 };
 
 TEST_F(AbilityEffects, NumbersOfOneMomentDoNotCoverEachOther) {
-  for (const TextType kind : {TextType::Heal, TextType::HpUp}) {
-    Scripts::PubSubManager::Publish(DropTextEvent{Hero().Owner(), kind, 5});
-  }
+  for (int hit = 0; hit < 2; ++hit) Scripts::PubSubManager::Publish(DropTextEvent{Hero().Owner(), TextType::Heal, 5});
   RunFrames(5);
   const auto shown = engine::Scene::Root().GetAllInChildren<Scripts::DroppedText>();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_GT(shown[0]->Owner().Position().y, shown[1]->Owner().Position().y + 0.5f);
+  const engine::Vec3 apart = glm::abs(shown[0]->Owner().Position() - shown[1]->Owner().Position());
+  const engine::Vec2 size = shown[0]->Owner().Require<engine::WorldText>().Extent() * shown[0]->Owner().Scale().x;
+  EXPECT_TRUE(apart.x >= size.x || apart.y >= size.y) << apart.x << ", " << apart.y;
 }
 
 TEST_F(AbilityEffects, StatAbilitiesChangeTheirNumberAlsoWhileTimeStandsStill) {

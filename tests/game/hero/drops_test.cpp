@@ -1,6 +1,7 @@
 #include "core/ui/panel_events.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_text.h"
+#include "engine/scene/scene.h"
 #include "framework/global_context.h"
 #include "game/event_recorder.h"
 #include "game/run_test.h"
@@ -13,6 +14,7 @@
 #include "screens/hud/collected_items.h"
 #include "world/enemies/enemy_drop_events.h"
 #include "world/enemies/enemy_events.h"
+#include "world/rooms/shell/location_object.h"
 
 namespace testing {
 namespace {
@@ -24,8 +26,32 @@ using Scripts::GameStateManager;
 using Scripts::PlayerLevelManager;
 using Scripts::PubSubManager;
 
+/// Where a floating number, or the room's number, is drawn on the canvas.
+struct Drawn {
+  engine::Vec2 low, high;
+
+  bool Overlaps(const Drawn& other) const {
+    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+  }
+};
+
+Drawn DrawnOf(const engine::WorldText& text) {
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec2 half = text.Extent() * text.Owner().Scale().x * camera.GetView().zoom * 0.5f;
+  const engine::Vec2 center = camera.WorldToCanvas(text.Owner().Position());
+  return {center - half, center + half};
+}
+
 class Drops : public RunTest {
  protected:
+  static std::vector<Drawn> DrawnNumbers() {
+    std::vector<Drawn> boxes;
+    for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
+      boxes.push_back(DrawnOf(number->Owner().Require<engine::WorldText>()));
+    }
+    return boxes;
+  }
+
   static void SetLoot(const std::string& cells) {
     Brimsel::GlobalContext::Flight().FlightData().at("LootTable").AddData("pk_Id=0;" + cells);
   }
@@ -149,14 +175,11 @@ TEST_F(Drops, ANumberShowsTheWholePartAndOutlivesWhatItFollows) {
   EXPECT_FALSE(number);
 }
 
-TEST_F(Drops, HitsOfOneKindOnOneTargetInQuickSuccessionShowAsTheirSumAndFewNumbersStandOverIt) {
+TEST_F(Drops, EveryHitShowsANumberOfItsOwnWithItsOwnWholePart) {
   using Scripts::TextType;
   StartEmptyFight();
   engine::Object& target = engine::Object::Create("Bar");
   engine::Object& other = engine::Object::Create("Other Bar");
-  const auto hit = [](engine::Object& root, TextType type, float value) {
-    PubSubManager::Publish(Scripts::DropTextEvent{root, type, value});
-  };
   const auto shown = [] {
     std::vector<std::string> texts;
     for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
@@ -166,45 +189,95 @@ TEST_F(Drops, HitsOfOneKindOnOneTargetInQuickSuccessionShowAsTheirSumAndFewNumbe
     return texts;
   };
 
-  hit(target, TextType::DefaultDamage, 73);
-  hit(target, TextType::DefaultDamage, 73);
-  hit(target, TextType::FireDamage, 5);
-  hit(other, TextType::DefaultDamage, 9);
-  EXPECT_THAT(shown(), ElementsAre("146", "5", "9"));
+  for (const float value : {12.f, 7.9f, -3.7f, 73.f, 73.f}) {
+    PubSubManager::Publish(Scripts::DropTextEvent{target, TextType::DefaultDamage, value});
+  }
+  PubSubManager::Publish(Scripts::DropTextEvent{target, TextType::FireDamage, 5});
+  PubSubManager::Publish(Scripts::DropTextEvent{other, TextType::DefaultDamage, 9});
+  EXPECT_THAT(shown(), ElementsAre("-3", "12", "5", "7", "73", "73", "9"));
 
-  RunSeconds(0.35f);
-  hit(target, TextType::DefaultDamage, 10);
-  EXPECT_THAT(shown(), ElementsAre("10", "146", "5", "9"));
-
-  for (const TextType type : {TextType::LightningDamage, TextType::PoisonDamage, TextType::Heal}) hit(target, type, 1);
-  RunSeconds(0.05f);
-  const auto over = std::ranges::count_if(Loose<Scripts::DroppedText>(), [&target](const Scripts::DroppedText* number) {
-    return number->FollowTransform.Get() == &target && number->Owner().IsActive();
-  });
-  EXPECT_EQ(over, 4);
+  // A stream of hits on one target loses none of them.
+  for (int hit = 0; hit < 12; ++hit) {
+    PubSubManager::Publish(Scripts::DropTextEvent{target, TextType::DefaultDamage, 1});
+    RunFrames(1);
+  }
+  EXPECT_THAT(shown(), AllOf(SizeIs(19), Contains("-3"), Contains("9")));
 }
 
-TEST_F(Drops, NumbersOverATargetAtTheTopOfTheViewStayBelowTheDisplayOfTheRunAndApart) {
+/// Hits of growing size on one target, a few frames apart, as a fast weapon on a boss gives them.
+void Burst(engine::Object& target, int frame) {
+  static const std::vector<float> hits{8, 15, 960, 3479, 9751, 10743, 13139, 12040, 4, 20718, 3128, 77};
+  if (frame % 3 == 0 && frame / 3 < int(hits.size())) {
+    PubSubManager::Publish(Scripts::DropTextEvent{target, Scripts::TextType::DefaultDamage, hits[frame / 3]});
+  }
+}
+
+TEST_F(Drops, NumbersStayBelowTheRoomsNumber) {
+  StartRun();
+  GoToRoom(8);
+  const engine::WorldText& roomNumber = engine::Scene::FindComponent<Scripts::LocationObject>()->CurrentLevelText();
+  Hero().Owner().SetPosition({0, 0, roomNumber.Owner().Position().z - 8});
+  RunSeconds(1);
+  engine::Object& target = engine::Object::Create("Bar");
+  target.SetPosition({roomNumber.Owner().Position().x, 0, roomNumber.Owner().Position().z});
+  for (int frame = 0; frame < 60; ++frame) {
+    Burst(target, frame);
+    RunFrames(1);
+    const Drawn badge = DrawnOf(roomNumber);
+    for (const Drawn& number : DrawnNumbers()) ASSERT_FALSE(number.Overlaps(badge)) << "frame " << frame;
+  }
+}
+
+TEST_F(Drops, NumbersOfAGoneTargetAreNotHeldDownByThoseOfAnother) {
   StartEmptyFight();
+  RunSeconds(1);
   const engine::Camera& camera = *engine::Camera::Main();
   const engine::View view = camera.GetView();
-  engine::Object& root = engine::Object::Create("Bar");
-  // So far up the screen that a number, which starts some way above its target, would rise under the display.
-  const float startHeight = 2.6f;
-  const float far = (view.center.y + view.HalfSize().y * 0.85f - startHeight * view.up.y) / view.up.z;
-  root.SetPosition({0, 0, far});
-  for (const auto kind : {Scripts::TextType::DefaultDamage, Scripts::TextType::FireDamage}) {
-    PubSubManager::Publish(Scripts::DropTextEvent{root, kind, 10});
+  engine::Object& high = engine::Object::Create("High Bar");
+  engine::Object& low = engine::Object::Create("Low Bar");
+  high.SetPosition({-3, 0, (view.center.y + view.HalfSize().y * 0.85f) / view.up.z});
+  low.SetPosition({3, 0, view.center.y / view.up.z});
+  for (engine::Object* target : {&high, &low}) {
+    PubSubManager::Publish(Scripts::DropTextEvent{*target, Scripts::TextType::DefaultDamage, 10});
+    target->Destroy();
   }
-  RunSeconds(0.5f);
-  std::vector<float> heights;
-  for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
-    heights.push_back(camera.WorldToCanvas(number->Owner().Position()).y);
-  }
-  ASSERT_EQ(heights.size(), 2u);
-  for (const float height : heights) EXPECT_LE(height, view.canvasSize.y * 0.9f);
-  EXPECT_GT(std::abs(heights[0] - heights[1]), view.zoom * 0.5f);
+  RunFrames(1);
+  const engine::Ref<engine::Object> lowNumber = Loose<Scripts::DroppedText>().at(1)->Owner();
+  const float before = camera.WorldToCanvas(lowNumber->Position()).y;
+  RunSeconds(0.3f);
+  EXPECT_GT(camera.WorldToCanvas(lowNumber->Position()).y, before + view.zoom * 0.2f);
 }
+
+/// A target in the middle of the view, and one so far up it that numbers would rise under the display of the run.
+class DropsOverATarget : public Drops, public WithParamInterface<float> {};
+
+TEST_P(DropsOverATarget, ABurstOfGrowingHitsShowsNumbersApartAndBelowTheDisplayOfTheRun) {
+  StartEmptyFight();
+  RunSeconds(1);  // The camera comes to rest over the hero.
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::View view = camera.GetView();
+  engine::Object& target = engine::Object::Create("Bar");
+  const float heightOnView = GetParam();
+  target.SetPosition({0, 0, (view.center.y + view.HalfSize().y * heightOnView) / view.up.z});
+
+  int shownMost = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Burst(target, frame);
+    RunFrames(1);
+    const std::vector<Drawn> boxes = DrawnNumbers();
+    shownMost = std::max(shownMost, int(boxes.size()));
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+      EXPECT_LE(boxes[one].high.y, view.canvasSize.y * 0.88f + 1) << "frame " << frame;
+      for (std::size_t two = 0; two < one; ++two) {
+        ASSERT_FALSE(boxes[one].Overlaps(boxes[two]))
+            << "numbers " << two << " and " << one << " cover each other in frame " << frame;
+      }
+    }
+  }
+  EXPECT_GE(shownMost, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, DropsOverATarget, Values(0.f, 0.85f));
 
 }  // namespace
 }  // namespace testing

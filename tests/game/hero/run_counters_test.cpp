@@ -53,7 +53,7 @@ addresses: {{flight: "{}/flight"}}
     server->Answer("/flight",
                    std::regex_replace(builtIn, std::regex("Coins=[0-9]+;"), fmt::format("Coins={};", kPoisonedCoins)));
     Launch();
-    RunUntilAnswered();
+    RunUntilAnswered([] { return GlobalContext::Flight().IsParsingDownload(); });
   }
 
   /// Clears two rooms and the location, and answers what the run paid.

@@ -1,3 +1,4 @@
+#include "engine/ui/placement.h"
 #include "engine/ui/widget.h"
 #include "game/screens/screens_test.h"
 #include "progression/account/game_level_manager.h"
@@ -5,6 +6,7 @@
 #include "progression/inventory/inventory_manager.h"
 #include "screens/currency/not_enough_currency_count.h"
 #include "screens/shop/global_shop_manager.h"
+#include "screens/tutorials/tutorial_manager.h"
 #include "screens/world_screen/location_reward_panel.h"
 #include "world/locations/location_manager.h"
 #include "world/locations/location_rewards_settings.h"
@@ -56,6 +58,100 @@ TEST_F(MenuTest, TheUpgradeTutorialPointsAtAnItemThatCanBeUpgraded) {
   player.Tap("Item Overview/Upgrade");
   EXPECT_EQ(player.TextOf("Floating Text"), "Not enough scrolls");
   EXPECT_FALSE(player.IsShown("Tutorials/Marker")) << "any item ends it";
+}
+
+/// Whether the shop's tutorial was running when the last one's end was announced, after the top bar had heard of it.
+bool shopTutorialRanAtTheEnd = false;
+void NoteWhetherTheShopTutorialRuns() {
+  shopTutorialRanAtTheEnd = TutorialManager::Instance().IsRunningTutorial(TutorialManager::Category::ShopFreeChest);
+}
+
+TEST_F(MenuTest, TheNextTutorialStartsAsTheLastEndsWhileTheRouletteStillTurns) {
+  using enum TutorialManager::Category;
+  SaveFile::Save("CGL", 4);
+  GameCurrencyManager::SetCurrencyAmount(5000);
+  Restart();
+  TutorialManager& tutorials = TutorialManager::Instance();
+  ASSERT_TRUE(tutorials.IsRunningTutorial(TalentUpgrade));
+  player.Tap("Talents Tab");
+  Brimsel::EventCenter::RegisterEvent<GameplayTutorialComplete>(&NoteWhetherTheShopTutorialRuns);
+  player.Tap("Talents/Upgrade");
+  Brimsel::EventCenter::UnregisterEvent<GameplayTutorialComplete>(&NoteWhetherTheShopTutorialRuns);
+  EXPECT_TRUE(tutorials.IsTutorialFinished(TalentUpgrade));
+  EXPECT_TRUE(shopTutorialRanAtTheEnd) << "it starts in the same frame";
+  EXPECT_TRUE(player.IsShown("Talents/Highlight")) << "the roulette has not come to rest";
+}
+
+/// A step of a tutorial as it shows, with the buttons that its arrow could be taken to mean and the pictures that it
+/// should leave in view.
+struct PointedStep {
+  const char* step;
+  const char* target;
+  std::vector<const char*> otherButtons;
+  std::vector<const char*> pictures;
+};
+
+void ExpectPointsPlainly(const PointedStep& shown) {
+  SCOPED_TRACE(shown.step);
+  const auto rectOf = [](const std::string& path) {
+    return engine::Placement::Of(playtest::Driver::Require(path)).ScreenRect();
+  };
+  const auto meet = [](const engine::Rect& one, const engine::Rect& other) { return !one.Overlap(other).IsEmpty(); };
+  const engine::Rect arrow = rectOf(std::string(shown.step) + "/Arrow");
+  const engine::Rect bubble = rectOf(std::string(shown.step) + "/Speech");
+  const engine::Rect target = rectOf(shown.target);
+  const engine::Vec2 gap = glm::max(glm::max(target.min - arrow.max, arrow.min - target.max), engine::Vec2{0});
+  EXPECT_LT(glm::length(gap), std::max(arrow.Size().x, arrow.Size().y) * 0.5f) << "the arrow stands off its button";
+  for (const char* button : shown.otherButtons) {
+    EXPECT_FALSE(meet(arrow, rectOf(button))) << "the arrow lies on " << button;
+  }
+  const auto area = [](const engine::Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; };
+  for (const char* picture : shown.pictures) {
+    const engine::Rect seen = rectOf(picture);
+    EXPECT_LT(area(seen.Overlap(arrow)) + area(seen.Overlap(bubble)), area(seen) / 8) << picture << " is hidden";
+  }
+  EXPECT_FALSE(meet(bubble, target)) << "the bubble hides its button";
+}
+
+TEST_F(MenuTest, EachTutorialArrowPointsFromCloseByAtItsOwnButtonAndLeavesThePicturesInView) {
+  SaveFile::Save("CGL", 4);
+  SaveFile::Save("ProgressRecord", engine::Vec2{1, 19});
+  GameCurrencyManager::SetCurrencyAmount(5000);
+  // Whatever kind of item the free chest gives can then be upgraded.
+  using enum EquipmentType;
+  for (const EquipmentType kind : {MeleeWeapon, RangeWeapon, ChestPlate, Ring}) {
+    InventoryManager::AddScrollsByType(5, kind);
+  }
+  Restart();
+  // Round the buttons at the bottom of the world screen, with little room between them.
+  const std::vector<const char*> aroundTabs{"World/Play",    "World/Earnings", "Shop Tab",
+                                            "Equipment Tab", "World Tab",      "Events Tab"};
+  const auto look = [&](const PointedStep& shown) {
+    player.WaitFor(std::string(shown.step) + "/Arrow");
+    player.Wait(0.5f);
+    ExpectPointsPlainly(shown);
+  };
+
+  look({"TutorialStepWorldChestReward1", "World/Challenge", aroundTabs, {"World/Location/Hero"}});
+  player.Tap("World/Challenge");
+  player.Tap("Challenges/Claim");
+  player.Wait(3);
+  player.Tap("Challenges/Close");
+  look({"TutorialStepTalentUpgrade1", "Talents Tab", aroundTabs, {"World/Location/Hero"}});
+  player.Tap("Talents Tab");
+  player.Tap("Talents/Upgrade");
+  player.Wait(5);
+  player.Tap("Shop Tab");
+  look({"TutorialStepShopFreeChest2",
+        "Oak Chest/Free",
+        {"Star Chest/Buy", "Shop Tab"},
+        {"Oak Chest/Goods", "Star Chest/Goods"}});
+  player.Tap("Oak Chest/Free");
+  player.Tap("Chest Result/Done");
+  look({"TutorialStepUpgradeWeapon1",
+        "Equipment Tab",
+        {"Shop Tab", "World Tab", "Epic Chest/Buy"},
+        {"Epic Chest/Goods"}});
 }
 
 TEST_F(MenuTest, APageLeftOpenDuringARunDoesNotCoverTheWorldAfterIt) {

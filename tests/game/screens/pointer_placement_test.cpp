@@ -69,5 +69,38 @@ TEST(PointerPlacement, WithNoSideFreeItCoversTheCheapestObstacle) {
   EXPECT_FALSE(Meets(ArrowOf(placed), obstacles[0].rect));
 }
 
+TEST(PointerPlacement, TheArrowLiesOnNoOtherButtonAndReachesItsOwn) {
+  // A row of tabs along the bottom of the room, under a row of wide buttons with little room between.
+  const engine::Vec2 tab{181, 231};
+  const auto tabAt = [&](float x) { return engine::Rect::Around({x, kRoom.min.y + tab.y * 0.5f}, tab); };
+  const auto buttonOf = [](const engine::Rect& rect) { return PointerObstacle{rect, 0.1f, true}; };
+  const float aboveTabs = kRoom.min.y + tab.y + 60;
+  const std::vector<PointerObstacle> rows{buttonOf(tabAt(-200)), buttonOf(tabAt(200)),
+                                          buttonOf({{-540, aboveTabs}, {-10, aboveTabs + 180}}),
+                                          buttonOf({{10, aboveTabs}, {540, aboveTabs + 180}})};
+  struct ButtonCase {
+    const char* name;
+    engine::Rect target;
+    std::vector<PointerObstacle> obstacles;
+  };
+  const ButtonCase cases[] = {
+      {"buttons on every side: over the target's own edge", tabAt(0), rows},
+      {"nothing above: from close by", tabAt(0), {rows[0], rows[1]}},
+      {"a button above and beside: to the free side",
+       engine::Rect::Around({0, 0}, {200, 100}),
+       {buttonOf(engine::Rect::Around({0, 200}, {400, 200})), buttonOf(engine::Rect::Around({-300, 0}, {300, 100}))}},
+  };
+  for (const ButtonCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    const PointerPlacement placed = PlacePointer(test.target, kShape, kRoom, test.obstacles);
+    const engine::Rect arrow = ArrowOf(placed);
+    EXPECT_EQ(arrow.Overlap(kRoom), arrow);
+    for (const PointerObstacle& obstacle : test.obstacles) EXPECT_FALSE(Meets(arrow, obstacle.rect));
+    const engine::Vec2 gap =
+        glm::max(glm::max(test.target.min - arrow.max, arrow.min - test.target.max), engine::Vec2{0});
+    EXPECT_LE(glm::length(gap), 64) << "the arrow points from afar";
+  }
+}
+
 }  // namespace
 }  // namespace Scripts

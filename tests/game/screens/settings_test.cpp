@@ -7,6 +7,7 @@
 #include "engine/net/http.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
+#include "engine/ui/group.h"
 #include "framework/global_context.h"
 #include "game/event_recorder.h"
 #include "game/screens/screens_test.h"
@@ -42,6 +43,10 @@ class SettingsTest : public testing::ScreensTest {
     player.Type(message);
     player.Require("Support").Send("Send");
     player.Require("Support").Send("HidePanel");
+    AwaitLookups();
+  }
+
+  void AwaitLookups() {
     for (; engine::Http::PendingCount() > 0; RunFrames(1)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
@@ -79,15 +84,37 @@ TEST_F(SettingsTest, AMailDoesNotWaitLongForALookupThatNeverAnswers) {
   EXPECT_THAT(opened, ElementsAre(EndsWith("%2f%20%3cbr%3eMessage%3a%20Hello")));
 }
 
+TEST_F(SettingsTest, WithAnAddressThePanelInvitesAMessageAndSendWaitsForOne) {
+  player.Tap("Settings Button");
+  player.Tap("Support Button");
+  EXPECT_EQ(player.TextOf("Support/Message/Hint"), "Write your message here");
+  player.Tap("Support/Send");
+  EXPECT_FALSE(player.IsShown("Floating Text"));
+  player.Tap("Support/Message");
+  player.Type("Hi");
+  player.Tap("Support/Send");
+  AwaitLookups();
+  EXPECT_THAT(opened, ElementsAre(EndsWith("Message%3a%20Hi")));
+}
+
 /// The game as shipped, with no address to write to.
 using SupportTest = testing::ScreensTest;
 
-TEST_F(SupportTest, WithoutAnAddressThePanelSaysSoAsItOpensAndTakesNoMessage) {
+TEST_F(SupportTest, WithoutAnAddressThePanelSaysSoForAsLongAsItIsOpen) {
+  constexpr char kNotice[] = "Support mail is not set up yet";
+  const auto floats = [this] {
+    return player.IsShown("Floating Text") && player.Require("Floating Text").Require<engine::Group>().Alpha() > 0;
+  };
   player.Tap("Settings Button");
   player.Tap("Support Button");
-  EXPECT_EQ(player.TextOf("Floating Text"), "Support mail is not set up yet");
+  EXPECT_EQ(player.TextOf("Floating Text"), kNotice);
+  player.Wait(3);
+  ASSERT_FALSE(floats());
+  EXPECT_EQ(player.TextOf("Support/Message/Hint"), kNotice);
   EXPECT_FALSE(player.CanTap("Support/Message"));
-  EXPECT_FALSE(player.CanTap("Support/Send"));
+  player.Tap("Support/Send");
+  EXPECT_TRUE(floats());
+  EXPECT_EQ(player.TextOf("Floating Text"), kNotice);
 }
 
 TEST_F(SettingsTest, ARemoteSupportAddressCountsOnlyWhenItIsPlain) {

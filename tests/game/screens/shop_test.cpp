@@ -1,5 +1,6 @@
 #include "core/purchases/purchase_manager.h"
 #include "device/notifications.h"
+#include "engine/math/random.h"
 #include "engine/time/clock.h"
 #include "engine/ui/scroll_view.h"
 #include "game/screens/screens_test.h"
@@ -40,6 +41,26 @@ TEST_F(ShopTest, APurchaseThatCompletesDuringARunIsGrantedThereWithoutOpeningThe
   EXPECT_EQ(std::ssize(InventoryManager::ItemsInInventory()), items + Pack(3).randomEpicEquipment);
   GameStateManager::SetCurrentState(GameState::Menu);
   EXPECT_FALSE(player.IsShown("Shop"));
+}
+
+TEST_F(ShopTest, APackSplitsItsScrollsAlikeWhetherItsBurstsPlayOrNot) {
+  const ChapterPack& pack = Pack(1);
+  ASSERT_GT(pack.coins * pack.gems * pack.randomScrolls, 0);
+  const auto splits = [&] {
+    std::vector<int> ranged;
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+      const int before = InventoryManager::GetMaterialsCountEquipmentType(EquipmentType::RangeWeapon);
+      engine::Random::Rules() = engine::RandomSource(seed);
+      Complete(*pack.productInfo);
+      ranged.push_back(InventoryManager::GetMaterialsCountEquipmentType(EquipmentType::RangeWeapon) - before);
+    }
+    return ranged;
+  };
+  const std::vector<int> inTheMenu = splits();
+  player.Wait(3);
+  player.Tap("World Tab");
+  Play();
+  EXPECT_EQ(splits(), inTheMenu) << "the bursts are skipped in a run";
 }
 
 TEST_F(ShopTest, APackIsGrantedOnceAndAShortRecordOfPacksIsPadded) {

@@ -4,6 +4,7 @@
 #include "engine/assets/json.h"
 #include "framework/application_info.h"
 #include "framework/files/aes.h"
+#include "framework/global_context.h"
 #include "framework/requests/http_request.h"
 #include "support/folder_files.h"
 
@@ -31,7 +32,10 @@ void ServerTest::TearDown() {
   ServiceTest::TearDown();
 }
 
-void ServerTest::Settle() { RunUntilAnswered(); }
+void ServerTest::Settle() {
+  // A downloaded configuration is parsed on a thread of its own, after its answer.
+  RunUntilAnswered([] { return Brimsel::GlobalContext::Flight().IsParsingDownload(); });
+}
 
 void ServerTest::Restart() {
   Start();

@@ -27,7 +27,7 @@ class ServerTest : public ServiceTest {
   void TearDown() override;
   void BeforeStart() override;
 
-  /// Runs frames until every request has its answer.
+  /// Runs frames until every request has its answer, and the answer is in force.
   void Settle();
   /// Restarts, and waits for the requests of the launch.
   void Restart();

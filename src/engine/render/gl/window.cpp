@@ -7,8 +7,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/render/gl/x_failures.h"
+#include "engine/render/gl/x_fullscreen.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,7 @@ glm::ivec2 ShrunkToDesktop(glm::ivec2 size) {
 }
 
 bool IsOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+bool IsX() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
 glm::ivec2 SizeFor(const DisplayOptions& options) {
   if (!options.size) return options.offscreen ? kUsualSize : FittedToDesktop();
@@ -64,12 +67,19 @@ SDL_Window* Open(const DisplayOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const glm::ivec2 size = SizeFor(options);
-  KeepXFailures();
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  // One that fills the screen is made at its final place and size, and stays hidden until its first picture.
+  if (options.fullscreen) {
+    SDL_GetDisplayBounds(0, &place);
+    flags |= SDL_WINDOW_HIDDEN;
+    // Asked through SDL, an X window manager would see a change of size to wait for, and none would come.
+    if (!IsX()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  KeepXFailures();
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3.0");
+  if (options.fullscreen && IsX()) MarkXFullscreen(window);
   return window;
 }
 
@@ -93,7 +103,8 @@ Window::Window(const DisplayOptions& options)
     : video(options.offscreen),
       window(Open(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
-      isOffscreen(IsOffscreen()) {
+      isOffscreen(IsOffscreen()),
+      isHidden((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_HIDDEN) != 0) {
   if (!context) Fail("cannot start OpenGL ES 3.0");
   StopKeepingXFailures();
   SDL_GL_SetSwapInterval(0);
@@ -111,7 +122,8 @@ glm::ivec2 Window::Size() const {
   return glm::max(size, 1);
 }
 
-bool Window::IsMinimised() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+// One that is not shown yet is to draw its first picture, whatever SDL says of it.
+bool Window::IsMinimised() const { return !isHidden && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::SetIcon(Picture icon) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 0,
@@ -121,6 +133,7 @@ void Window::SetIcon(Picture icon) {
 }
 
 void Window::Present() {
+  if (std::exchange(isHidden, false)) SDL_ShowWindow(window.get());
   SDL_GL_SwapWindow(window.get());
   // Nothing else waits for a picture that nobody sees, and its frame would seem to cost nothing.
   if (isOffscreen) glFinish();

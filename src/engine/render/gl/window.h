@@ -36,6 +36,8 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
   bool isOffscreen;
+  /// Until its first picture, when it is shown with it.
+  bool isHidden;
 };
 
 }  // namespace engine
