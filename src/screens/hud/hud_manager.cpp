@@ -27,8 +27,7 @@ namespace {
 constexpr float kBlinkSeconds = 0.15f;
 constexpr float kBlinkHoldSeconds = 0.1f;
 constexpr float kFlashSeconds = 0.1f;
-/// Long enough for the display to make the first room's scenery ready behind the white, a band a frame.
-constexpr int kOpeningHoldFrames = 8;
+constexpr int kOpeningHoldFrames = 3;
 constexpr float kOpeningSeconds = 0.2f;
 constexpr float kLevelUpDelay = 0.5f;
 constexpr float kToastSeconds = 1.5f;

@@ -31,18 +31,20 @@ class HudTest : public testing::ScreensTest {
 
 using HudOpeningTest = testing::ScreensTest;
 
-/// The first room comes in behind the white that opens a run. The display is told, and the white stays whole for
-/// the frames in which the display makes the room ready unseen, a band of scenery a frame.
-TEST_F(HudOpeningTest, TheWhiteThatOpensARunHoldsWhileTheRoomIsMadeReady) {
+/// The first room comes in behind the white that opens a run. The display is told, so that it makes the room ready
+/// unseen; the white stays whole for three frames and then fades.
+TEST_F(HudOpeningTest, TheWhiteThatOpensARunHoldsThreeFramesAndFades) {
   engine::Graphics::TakeWorldExpectedSoon();
-  player.Tap("World/Play");
+  player.Press(playtest::Driver::CenterOf(player.Require("World/Play")));
+  player.RunFrames(1);
+  player.Release();
+  player.RunFrames(1);
   EXPECT_TRUE(engine::Graphics::TakeWorldExpectedSoon());
   const engine::Image& white = player.Require("HUD/Blink").Require<engine::Image>();
-  for (int frame = 0; frame < 7; ++frame) {
-    EXPECT_EQ(white.Alpha(), 1) << frame;
-    player.RunFrames(1);
-  }
-  player.Wait(0.5f);
+  int wholeFrames = 0;
+  for (; white.Alpha() == 1 && wholeFrames < 30; ++wholeFrames) player.RunFrames(1);
+  EXPECT_EQ(wholeFrames, 3);
+  player.Wait(0.25f);
   EXPECT_EQ(white.Alpha(), 0);
 }
 
