@@ -17,6 +17,9 @@ constexpr std::chrono::milliseconds kPictureWait{8};
 /// meanwhile. One that is hidden for longer, as behind a menu, or that has never been shown, waits until it shows,
 /// unless the game says that it shows soon.
 constexpr int kFramesOfAMomentHidden = 30;
+/// A frame that hides the world goes on making it ready while the next step would end within this. The opening of a
+/// run hides a new room for two frames only, and a view of it takes five bands.
+constexpr std::chrono::milliseconds kBusiestPreparingFrame{22};
 /// A frame without the world, which has not been shown or has been hidden longer than a moment, gives the driver's
 /// warm-up a little more if it has used no more than this.
 constexpr std::chrono::milliseconds kBusiestWarmingFrame{8};
@@ -60,12 +63,14 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   }
   interface.Clear();
   Recorded recorded = withInterface ? RecordInterface(viewport) : Recorded();
+  // Behind a cover, such as the one that opens a run, the world is made ready while the workers make the pictures,
+  // and whether they are in time or not.
+  const bool isCovered = recorded.hidesWorld;
+  if (isCovered && !TakeWorldNews()) SpendFrameWithoutWorld(true, viewport, began);
   if (!kit.pictures.Finish(interface,
                            mayKeepLast ? began + kPictureWait : std::chrono::steady_clock::time_point::max())) {
     Invalidate();
-    // A cover that shows before its pictures are in, such as the one that opens a run, still gives its frames to
-    // the world behind it.
-    if (!TakeWorldNews() && recorded.hidesWorld) SpendFrameWithoutWorld(true, viewport);
+    if (!isCovered) TakeWorldNews();
     const bool isStill = (recorded.hidesWorld || !Camera::Main()) && insetsDrawn == 0;
     return ShowFirstThatWaited(viewport, isStill);
   }
@@ -75,8 +80,8 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
   if (camera) {
     framesHidden = 0;
-  } else if (!TakeWorldNews()) {
-    SpendFrameWithoutWorld(worldHidden, viewport);
+  } else if (!isCovered && !TakeWorldNews()) {
+    SpendFrameWithoutWorld(worldHidden, viewport, began);
   }
 
   // Behind a menu, not in a moment between rooms, and before the frame's own drawing, which covers whatever the
@@ -137,7 +142,8 @@ void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
             [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
 }
 
-void Renderer::SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport) {
+void Renderer::SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport,
+                                      std::chrono::steady_clock::time_point began) {
   if (framesHidden < 0) return;
   if (framesHidden == 0) hasRehearsed = false;
   framesHidden = std::min(framesHidden + 1, kFramesOfAMomentHidden + 1);
@@ -145,10 +151,16 @@ void Renderer::SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport
   if (!worldHidden || !camera || framesHidden > kFramesOfAMomentHidden) return;
   const glm::ivec2 size = WorldSize(viewport);
   const Sight sight = Sight::Of(*camera, SnappedToPixels(camera->GetView(), size));
-  const bool isBusy = world.Prepare(kit, sight, size, WantsSmoothEdges());
+  bool hasMadeSome = false;
+  for (auto stepBegan = std::chrono::steady_clock::now(); world.Prepare(kit, sight, size, WantsSmoothEdges());) {
+    hasMadeSome = true;
+    // The next step is taken to last as long as this one.
+    const auto now = std::chrono::steady_clock::now();
+    if (now + (now - std::exchange(stepBegan, now)) - began > kBusiestPreparingFrame) break;
+  }
   // Once the scenery is ready, the whole world is drawn once unseen, so that its first frame finds the driver ready
   // for all of it, from the figures' meshes to the copy into the window. The interface covers it.
-  if (!isBusy && !std::exchange(hasRehearsed, true)) DrawWorld(*camera, viewport);
+  if (!hasMadeSome && !std::exchange(hasRehearsed, true)) DrawWorld(*camera, viewport);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

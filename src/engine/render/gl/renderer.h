@@ -41,8 +41,9 @@ class Renderer {
   /// Fills `interface`.
   Recorded RecordInterface(const Viewport& viewport);
   void DrawWorld(const Camera& camera, const Viewport& viewport);
-  /// Counts the frames since the world was drawn, and makes ready some of its scenery while the interface hides it.
-  void SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport);
+  /// Counts the frames since the world was drawn, and makes ready some of its scenery while the interface hides it:
+  /// a band at least, and more while the frame that `began` then has time to spare.
+  void SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport, std::chrono::steady_clock::time_point began);
   /// Starts a moment of the world hidden when the game says that it shows soon. The frame in which it says so is the
   /// one that made that world, and busy enough: it returns true, and the making ready begins in the next.
   bool TakeWorldNews();

@@ -34,11 +34,16 @@ class SceneryCache {
   /// Lines the bands up with the view and drops those far from it.
   void Place(const View& view, glm::ivec2 pixelSize);
   View BandView(const View& view, int index) const;
+  /// Sets the workers making the sprites of every band that is out of date, so that they are made side by side with
+  /// the baking of the first, and not each as its band is baked.
+  void AskForPictures(DrawKit& kit, const Sight& sight);
   /// Returns whether the band had to be drawn.
   bool Refresh(DrawKit& kit, const Sight& sight, int index);
   void Bake(DrawKit& kit, const Sight& band, const RenderTarget& target);
 
   std::map<int, Band> bands;
+  /// The fingerprint of what each band was to show when its pictures were last asked for.
+  std::map<int, std::size_t> askedFor;
   std::optional<RenderTarget> enlarged;
   glm::ivec2 bandSize{0};
   float pixelsPerUnit = 1;
