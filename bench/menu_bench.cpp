@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kFrames = 100;
 constexpr int kLevelWithEveryTab = 10;
+/// A player looks at the menu for a moment before the first tap, and meanwhile the driver is made ready.
+constexpr int kFramesBeforeTaps = 60;
 
 /// The game's own work in a frame that nobody touches: the rules, the layout and the list of quads, but no drawing.
 double OwnWork(playtest::Session& session) {
@@ -33,6 +35,10 @@ void Menu(benchmark::State& state, const std::vector<const char*>& taps) {
   bench::Veteran game;
   engine::SaveFile::Save("CGL", kLevelWithEveryTab);
   playtest::Player(game.session).CloseAllPanels();
+  for (int frame = 0; frame < kFramesBeforeTaps; ++frame) {
+    game.session.RunFrames(1);
+    game.session.Draw();
+  }
   for (const char* path : taps) {
     game.session.WaitFor(path);
     game.session.Draw();

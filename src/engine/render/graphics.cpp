@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/state.h"
 
@@ -16,6 +17,7 @@ struct GraphicsState {
   int qualityLevel = Graphics::kBestQuality;
   int targetFrameRate = kDefaultFrameRate;
   bool keepsScreenAwake = false;
+  bool isWorldExpectedSoon = false;
   std::function<Picture(bool)> captureSource;
 };
 
@@ -39,6 +41,9 @@ void Graphics::SetTargetFrameRate(int framesPerSecond) {
 
 bool Graphics::KeepsScreenAwake() { return State<GraphicsState>().keepsScreenAwake; }
 void Graphics::SetKeepsScreenAwake(bool keepsAwake) { State<GraphicsState>().keepsScreenAwake = keepsAwake; }
+
+void Graphics::ExpectWorldSoon() { State<GraphicsState>().isWorldExpectedSoon = true; }
+bool Graphics::TakeWorldExpectedSoon() { return std::exchange(State<GraphicsState>().isWorldExpectedSoon, false); }
 
 Picture Graphics::Capture(bool withInterface) {
   if (const auto& source = State<GraphicsState>().captureSource) return source(withInterface);

@@ -34,6 +34,11 @@ class Graphics {
   static bool KeepsScreenAwake();
   static void SetKeepsScreenAwake(bool keepsAwake);
 
+  /// Says that the world, which an opaque cover hides, shows in a moment, however long it has been hidden: as when a
+  /// run begins behind the opening cover. The display then makes its scenery ready behind that cover.
+  static void ExpectWorldSoon();
+  /// Whether that was said since the last call.
+  static bool TakeWorldExpectedSoon();
   /// The picture as it would be drawn now. With no display it is black, and half the canvas's size.
   static Picture Capture(bool withInterface = true);
   static void SetCaptureSource(std::function<Picture(bool withInterface)> source);

@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/fields.h"
 #include "engine/math/numbers.h"
+#include "engine/render/graphics.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -81,6 +82,8 @@ void HUDManager::OnEnable() {
   engine::Tween::KillAll(*blinkingScreen);
   isChangingRoom = false;
   blinkingScreen->SetColor(engine::kWhite);
+  // The room comes in behind the white, which gives the display those frames to make it ready.
+  engine::Graphics::ExpectWorldSoon();
   abilityDescription->Owner().SetActive(false);
   StartRoutine(FadeIn());
 }

@@ -31,6 +31,15 @@ class DisplayTest : public testing::EngineTest {
 
   Object& Part(std::string_view name) { return *stage->Find(name); }
 
+  /// An interface that hides the world behind blue.
+  Object& SpawnCover() {
+    Assets::AddFile("Cover.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="16">
+                                    <rect width="9" height="16" fill="#00f"/></svg>)");
+    return Spawn(R"(
+components: {Canvas: {}}
+children: {Cover: {components: {Image: {sprite: Cover, mode: Stretch}}}})");
+  }
+
   std::uint32_t ColorAt(Vec3 world) {
     const Picture picture = Graphics::Capture();
     const Vec2 share = Camera::Main()->WorldToCanvas(world) / Graphics::CanvasSize();
@@ -71,11 +80,7 @@ TEST_F(DisplayTest, CachedSceneryHidesWhatStandsBehindItAtEveryQuality) {
 /// Behind an interface that hides the world, such as the blink between rooms, the scenery is made ready a band at a
 /// time; what shows when the cover goes must be the scenery as it stands then.
 TEST_F(DisplayTest, SceneryMadeReadyBehindACoverIsUpToDateWhenItShows) {
-  Assets::AddFile("Cover.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="16">
-                                  <rect width="9" height="16" fill="#00f"/></svg>)");
-  Object& cover = Spawn(R"(
-components: {Canvas: {}}
-children: {Cover: {components: {Image: {sprite: Cover, mode: Stretch}}}})");
+  Object& cover = SpawnCover();
   const Vec3 place(2, 0, 7);
   cover.SetActive(false);
   EXPECT_EQ(ColorAt({}), 0x00FF00);
@@ -91,6 +96,28 @@ children: {Cover: {components: {Image: {sprite: Cover, mode: Stretch}}}})");
     Part("Wall").SetPosition({});
     EXPECT_EQ(ColorAt({}), 0x00FF00) << movesAfterwards;
   }
+}
+
+/// A world that was never shown, told to show soon, is made ready and drawn once unseen behind its cover, while the
+/// driver is warmed up in the window itself: none of that may show through the cover, and the world then shows whole.
+TEST_F(DisplayTest, AWorldThatShowsSoonIsMadeReadyUnseen) {
+  Object& cover = SpawnCover();
+  const Vec3 place(2, 0, 7);
+  Part("Figure").SetActive(true);
+  Part("Figure").SetPosition(place);
+  Graphics::ExpectWorldSoon();
+  for (int frame = 0; frame < 40; ++frame) {
+    display.Draw();
+    const Picture picture = Graphics::Capture();
+    for (const glm::ivec2& corner : {glm::ivec2(0, picture.height - 1), glm::ivec2(picture.width - 1, 0)}) {
+      const std::uint8_t* pixel = picture.At(corner.x, corner.y);
+      EXPECT_EQ(pixel[0] << 16 | pixel[1] << 8 | pixel[2], 0x0000FF) << frame;
+    }
+    ASSERT_EQ(ColorAt({}), 0x0000FF) << frame;
+  }
+  cover.SetActive(false);
+  EXPECT_EQ(ColorAt({}), 0x00FF00);
+  EXPECT_EQ(ColorAt(place), 0xFF0000);
 }
 
 TEST_F(DisplayTest, ABarEmptiesFromTheRight) {

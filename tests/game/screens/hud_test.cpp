@@ -1,5 +1,6 @@
 #include "core/ui/boss_health_events.h"
 #include "core/ui/load_next_room_event.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/image.h"
 #include "game/screens/screens_test.h"
 #include "hero/choices/choice_events.h"
@@ -27,6 +28,25 @@ class HudTest : public testing::ScreensTest {
 
   int roomsLoaded = 0;
 };
+
+using HudOpeningTest = testing::ScreensTest;
+
+/// The first room comes in behind the white that opens a run. The display is told, so that it makes the room ready
+/// unseen; the white stays whole for three frames and then fades.
+TEST_F(HudOpeningTest, TheWhiteThatOpensARunHoldsThreeFramesAndFades) {
+  engine::Graphics::TakeWorldExpectedSoon();
+  player.Press(playtest::Driver::CenterOf(player.Require("World/Play")));
+  player.RunFrames(1);
+  player.Release();
+  player.RunFrames(1);
+  EXPECT_TRUE(engine::Graphics::TakeWorldExpectedSoon());
+  const engine::Image& white = player.Require("HUD/Blink").Require<engine::Image>();
+  int wholeFrames = 0;
+  for (; white.Alpha() == 1 && wholeFrames < 30; ++wholeFrames) player.RunFrames(1);
+  EXPECT_EQ(wholeFrames, 3);
+  player.Wait(0.25f);
+  EXPECT_EQ(white.Alpha(), 0);
+}
 
 TEST_F(HudTest, ASecondEntryIntoTheExitChangesNoSecondRoom) {
   PubSubManager::Publish<BlinkScreenEvent>();

@@ -5,11 +5,7 @@
 namespace engine {
 
 const RenderTarget& CameraPass::Draw(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize, bool smooth) {
-  if (!target || target->Size() != pixelSize) {
-    target.emplace(pixelSize);
-    samples.reset();
-  }
-  if (smooth && !samples) samples.emplace(pixelSize);
+  MakeTargets(pixelSize, smooth);
 
   const bool hasScenery = !sight.scenery.empty();
   if (hasScenery) scenery.Update(kit, sight, pixelSize);
@@ -22,8 +18,20 @@ const RenderTarget& CameraPass::Draw(DrawKit& kit, const Sight& sight, glm::ivec
   return *target;
 }
 
-void CameraPass::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize) {
-  if (!sight.scenery.empty()) scenery.Prepare(kit, sight, pixelSize);
+bool CameraPass::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize, bool smooth) {
+  // Targets that have to be made are enough for one frame.
+  if (MakeTargets(pixelSize, smooth)) return true;
+  return !sight.scenery.empty() && scenery.Prepare(kit, sight, pixelSize);
+}
+
+bool CameraPass::MakeTargets(glm::ivec2 pixelSize, bool smooth) {
+  const bool isNew = !target || target->Size() != pixelSize || (smooth && !samples);
+  if (!target || target->Size() != pixelSize) {
+    target.emplace(pixelSize);
+    samples.reset();
+  }
+  if (smooth && !samples) samples.emplace(pixelSize);
+  return isNew;
 }
 
 void CameraPass::DrawSmoothFigures(DrawKit& kit, const Sight& sight) {

@@ -12,8 +12,11 @@ class CameraPass {
  public:
   /// Returns the target, which is left bound. `smooth` anti-aliases the figures.
   const RenderTarget& Draw(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize, bool smooth);
-  /// Spends a frame in which the camera's picture is hidden on making ready some of what it will show.
-  void Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize);
+  /// Spends a frame in which the camera's picture is hidden on making ready some of what it will show: its targets
+  /// and a band of scenery. Returns false once there was nothing left to make.
+  bool Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize, bool smooth);
+  /// Makes the targets for pictures of that size unless they are there, and returns whether they had to be made.
+  bool MakeTargets(glm::ivec2 pixelSize, bool smooth);
 
  private:
   /// Takes the patches of the target that have figures through the multisampled one.

@@ -14,8 +14,16 @@ constexpr Color kBarColor{0.04f, 0.03f, 0.09f, 1};
 /// How long a frame waits for the pictures of its interface before it gives way to the next.
 constexpr std::chrono::milliseconds kPictureWait{8};
 /// A world hidden for no more frames than this, such as by the blink between two rooms, has its scenery made ready
-/// meanwhile. One that is hidden for longer, as behind a menu, or that has never been shown, waits until it shows.
+/// meanwhile. One that is hidden for longer, as behind a menu, or that has never been shown, waits until it shows,
+/// unless the game says that it shows soon.
 constexpr int kFramesOfAMomentHidden = 30;
+/// A frame that hides the world goes on making it ready while the next step would end within this. The opening of a
+/// run hides a new room for two frames only, and a view of it takes five bands.
+constexpr std::chrono::milliseconds kBusiestPreparingFrame{22};
+/// A frame without the world, which has not been shown or has been hidden longer than a moment, gives the driver's
+/// warm-up a little more if it has used no more than this.
+constexpr std::chrono::milliseconds kBusiestWarmingFrame{8};
+constexpr std::chrono::milliseconds kWarmupBudget{3};
 
 bool WantsSmoothEdges() { return Graphics::QualityLevel() > 0; }
 
@@ -55,9 +63,14 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   }
   interface.Clear();
   Recorded recorded = withInterface ? RecordInterface(viewport) : Recorded();
+  // Behind a cover, such as the one that opens a run, the world is made ready while the workers make the pictures,
+  // and whether they are in time or not.
+  const bool isCovered = recorded.hidesWorld;
+  if (isCovered && !TakeWorldNews()) SpendFrameWithoutWorld(true, viewport, began);
   if (!kit.pictures.Finish(interface,
                            mayKeepLast ? began + kPictureWait : std::chrono::steady_clock::time_point::max())) {
     Invalidate();
+    if (!isCovered) TakeWorldNews();
     const bool isStill = (recorded.hidesWorld || !Camera::Main()) && insetsDrawn == 0;
     return ShowFirstThatWaited(viewport, isStill);
   }
@@ -65,7 +78,15 @@ bool Renderer::Draw(const Viewport& viewport, bool withInterface, bool mayKeepLa
   if (recorded.isUnsure) recorded = RecordInterface(viewport);
   const bool worldHidden = recorded.hidesWorld;
   const Camera* camera = worldHidden ? nullptr : Camera::Main();
-  if (!camera) SpendFrameWithoutWorld(worldHidden, viewport);
+  if (camera) {
+    framesHidden = 0;
+  } else if (!isCovered && !TakeWorldNews()) {
+    SpendFrameWithoutWorld(worldHidden, viewport, began);
+  }
+
+  // Behind a menu, not in a moment between rooms, and before the frame's own drawing, which covers whatever the
+  // warm-up left in the window.
+  if (!camera && (framesHidden < 0 || framesHidden > kFramesOfAMomentHidden)) WarmUpDriver(began, viewport);
 
   const bool isStill = !camera && insetsDrawn == 0;
   if (isStill && !interface.runs.empty() && interface == shownInterface) return false;
@@ -106,7 +127,6 @@ Renderer::Recorded Renderer::RecordInterface(const Viewport& viewport) {
 }
 
 void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
-  framesHidden = 0;
   const glm::ivec2 size = WorldSize(viewport);
   const Sight sight = Sight::Of(camera, SnappedToPixels(camera.GetView(), size));
   const RenderTarget& solid = world.Draw(kit, sight, size, WantsSmoothEdges());
@@ -122,14 +142,42 @@ void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
             [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
 }
 
-void Renderer::SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport) {
+void Renderer::SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport,
+                                      std::chrono::steady_clock::time_point began) {
   if (framesHidden < 0) return;
+  if (framesHidden == 0) hasRehearsed = false;
   framesHidden = std::min(framesHidden + 1, kFramesOfAMomentHidden + 1);
   const Camera* camera = Camera::Main();
   if (!worldHidden || !camera || framesHidden > kFramesOfAMomentHidden) return;
   const glm::ivec2 size = WorldSize(viewport);
-  world.Prepare(kit, Sight::Of(*camera, SnappedToPixels(camera->GetView(), size)), size);
+  const Sight sight = Sight::Of(*camera, SnappedToPixels(camera->GetView(), size));
+  bool hasMadeSome = false;
+  for (auto stepBegan = std::chrono::steady_clock::now(); world.Prepare(kit, sight, size, WantsSmoothEdges());) {
+    hasMadeSome = true;
+    // The next step is taken to last as long as this one.
+    const auto now = std::chrono::steady_clock::now();
+    if (now + (now - std::exchange(stepBegan, now)) - began > kBusiestPreparingFrame) break;
+  }
+  // Once the scenery is ready, the whole world is drawn once unseen, so that its first frame finds the driver ready
+  // for all of it, from the figures' meshes to the copy into the window. The interface covers it.
+  if (!hasMadeSome && !std::exchange(hasRehearsed, true)) DrawWorld(*camera, viewport);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Renderer::TakeWorldNews() {
+  if (!Graphics::TakeWorldExpectedSoon()) return false;
+  framesHidden = 0;
+  return true;
+}
+
+void Renderer::WarmUpDriver(std::chrono::steady_clock::time_point began, const Viewport& viewport) {
+  if (!hasShown || isWarm || std::chrono::steady_clock::now() - began > kBusiestWarmingFrame) return;
+  if (!warmup) warmup.emplace();
+  if (!warmup->IsDone()) return warmup->Step(kit, kWarmupBudget, {WorldSize(viewport), viewport.size});
+  // Last, the world's own targets, for which the driver takes a while to find memory.
+  world.MakeTargets(WorldSize(viewport), WantsSmoothEdges());
+  warmup.reset();
+  isWarm = true;
 }
 
 GLuint Renderer::DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density) {

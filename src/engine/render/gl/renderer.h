@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
 
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/draw_kit.h"
+#include "engine/render/gl/driver_warmup.h"
 
 namespace engine {
 
@@ -39,8 +41,14 @@ class Renderer {
   /// Fills `interface`.
   Recorded RecordInterface(const Viewport& viewport);
   void DrawWorld(const Camera& camera, const Viewport& viewport);
-  /// Counts the frames since the world was drawn, and makes ready some of its scenery while the interface hides it.
-  void SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport);
+  /// Counts the frames since the world was drawn, and makes ready some of its scenery while the interface hides it:
+  /// a band at least, and more while the frame that `began` then has time to spare.
+  void SpendFrameWithoutWorld(bool worldHidden, const Viewport& viewport, std::chrono::steady_clock::time_point began);
+  /// Starts a moment of the world hidden when the game says that it shows soon. The frame in which it says so is the
+  /// one that made that world, and busy enough: it returns true, and the making ready begins in the next.
+  bool TakeWorldNews();
+  /// In frames after the first picture that have time to spare, until it is done.
+  void WarmUpDriver(std::chrono::steady_clock::time_point began, const Viewport& viewport);
   GLuint DrawInset(const Camera& camera, glm::ivec2 pixelSize, float density);
   /// A window that has never had a picture has no last one to keep: it gets the first frame that waited, as soon as
   /// that frame's own pictures are in, so that pictures which came into view while it waited do not hold it back.
@@ -56,9 +64,13 @@ class Renderer {
   /// What is in the window, if that is nothing but interface.
   QuadList shownInterface;
   std::optional<QuadList> firstThatWaited;
+  std::optional<DriverWarmup> warmup;
+  bool isWarm = false;
   bool hasShown = false;
   /// Since the world was last drawn; -1 until it first is.
   int framesHidden = -1;
+  /// Whether the world has been drawn unseen in this moment of being hidden.
+  bool hasRehearsed = false;
 };
 
 }  // namespace engine

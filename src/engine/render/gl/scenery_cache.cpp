@@ -63,11 +63,13 @@ void SceneryCache::Update(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize
   if (!busy) Refresh(kit, sight, lastSeen + 1);
 }
 
-void SceneryCache::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize) {
+bool SceneryCache::Prepare(DrawKit& kit, const Sight& sight, glm::ivec2 pixelSize) {
   Place(sight.view, pixelSize);
+  AskForPictures(kit, sight);
   for (int index = firstSeen; index <= lastSeen + 1; ++index) {
-    if (Refresh(kit, sight, index)) return;
+    if (Refresh(kit, sight, index)) return true;
   }
+  return false;
 }
 
 void SceneryCache::Place(const View& view, glm::ivec2 pixelSize) {
@@ -76,6 +78,7 @@ void SceneryCache::Place(const View& view, glm::ivec2 pixelSize) {
   if (wanted != bandSize) {
     bandSize = wanted;
     bands.clear();
+    askedFor.clear();
     enlarged.emplace(bandSize * kSupersampling, GL_DEPTH_COMPONENT24);
   }
   pixelsPerUnit = view.zoom * pixelSize.x / view.canvasSize.x;
@@ -85,9 +88,11 @@ void SceneryCache::Place(const View& view, glm::ivec2 pixelSize) {
   const auto bandAt = [&](int y) { return static_cast<int>(std::floor(static_cast<float>(y) / bandSize.y)); };
   firstSeen = bandAt(viewCorner.y);
   lastSeen = bandAt(viewCorner.y + pixelSize.y - 1);
-  std::erase_if(bands, [&](const auto& band) {
+  const auto isFar = [&](const auto& band) {
     return band.first < firstSeen - kBandsKept || band.first > lastSeen + kBandsKept;
-  });
+  };
+  std::erase_if(bands, isFar);
+  std::erase_if(askedFor, isFar);
 }
 
 void SceneryCache::Draw(const DrawKit& kit) const {
@@ -101,6 +106,21 @@ View SceneryCache::BandView(const View& view, int index) const {
   band.center = (Vec2(bandsLeft, index * bandSize.y) + Vec2(bandSize) * 0.5f) / pixelsPerUnit;
   band.canvasSize = Vec2(bandSize) / pixelsPerUnit * view.zoom;
   return band;
+}
+
+void SceneryCache::AskForPictures(DrawKit& kit, const Sight& sight) {
+  for (int index = firstSeen; index <= lastSeen + 1; ++index) {
+    const Sight contents = Within(sight, BandView(sight.view, index));
+    const std::size_t fingerprint = Fingerprint(contents);
+    const auto band = bands.find(index);
+    if (band != bands.end() && band->second.fingerprint == fingerprint) continue;
+    if (std::exchange(askedFor[index], fingerprint) == fingerprint) continue;
+    QuadPainter painter(kit.pictures, kit.scratch, contents.view.canvasSize, {0, 0}, bandSize);
+    for (const DrawStage stage : {DrawStage::Ground, DrawStage::Air}) {
+      for (SpriteRenderer* sprite : contents.bakedSprites) sprite->Draw(painter, contents.view, stage);
+    }
+    kit.scratch.Clear();
+  }
 }
 
 bool SceneryCache::Refresh(DrawKit& kit, const Sight& sight, int index) {
