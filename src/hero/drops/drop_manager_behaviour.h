@@ -73,13 +73,12 @@ class DropManagerBehaviour : public engine::Component {
   // In drop_manager_texts.cpp.
   void DropText(const DropTextEvent& data);
   engine::Routine TextEffectRoutine(engine::Ref<engine::Object> dropTextObject);
-  /// How far sideways and up of its path's start a new number begins, so that it stays clear of the numbers standing
-  /// over the same target: the nearest such place, in world units.
+  /// How far sideways and up (or, where there is no room up, down) of its path's start a new number begins, so that
+  /// it stays clear of the numbers standing over the same target and can rise a while below the ceiling: the nearest
+  /// such place, in world units.
   engine::Vec2 PlaceApart(const DroppedText& number, const std::vector<DroppedText*>& standing) const;
   /// The most that a number of that age is yet to be scaled by.
   float GreatestScale(float time) const;
-  /// How far to draw the number, with all those over its target, under its path to keep it below the ceiling.
-  float LoweringFor(const DroppedText& number) const;
 
   engine::Ref<engine::Template> experienceObjectTemplate;
   engine::Ref<engine::Sound> coinsDropSound;
@@ -109,7 +108,6 @@ class DropManagerBehaviour : public engine::Component {
   Objects droppedHearthObjects;
   Objects droppedUltimateObjects;
   Objects droppedTextObjects;
-  int textGroupCount = 0;
   int weaponDropPerGame = 0;
   bool canPlaySound = true;
 };

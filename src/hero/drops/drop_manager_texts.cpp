@@ -29,6 +29,12 @@ constexpr float kMargin = 0.12f;
 constexpr float kMostSideways = 1;
 /// The plaque around the room's number, in heights of the number on each side.
 constexpr float kPlaqueMargin = 0.6f;
+/// A number fades out over the last of its rise before what it keeps below: this long, in seconds.
+constexpr float kFadingSeconds = 0.2f;
+/// A new number starts low enough to rise this long in its full colour before it fades.
+constexpr float kLeastRisingSeconds = 0.3f;
+/// How much more a start lower than a number's place weighs than one as far higher: numbers rise from their target.
+constexpr float kLowerStartWeight = 2;
 /// Enough to find the highest point of a size curve between its keys.
 constexpr int kCurveSamples = 64;
 
@@ -57,6 +63,42 @@ struct Box {
 Box BoxOf(const engine::WorldText& text, engine::Vec3 position, float scale, const engine::View& view) {
   const engine::Vec2 drawn = text.Extent() * scale * view.zoom;
   return {engine::Vec2(view.ToCanvas(position)), drawn * 0.5f + drawn.y * kMargin};
+}
+
+/// What numbers keep below on the canvas: the display of the run at its top, and the plaque of the room's number.
+struct Ceiling {
+  float top = 0;
+  std::optional<Box> plaque;
+
+  /// The highest that the top of that number may reach.
+  float Over(const Box& box) const {
+    if (plaque && std::abs(box.center.x - plaque->center.x) < box.half.x + plaque->half.x) {
+      return std::min(top, plaque->center.y - plaque->half.y);
+    }
+    return top;
+  }
+  /// How far the top of that number is below it.
+  float RoomUnder(const Box& box) const { return Over(box) - (box.center.y + box.half.y); }
+};
+
+/// `share` is that of the canvas's height that the display of the run takes at its top. There is none without a
+/// camera.
+std::optional<Ceiling> CeilingNow(float share, const engine::WorldText* roomNumber) {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera || share <= 0) return std::nullopt;
+  const engine::View view = camera->GetView();
+  Ceiling ceiling{.top = view.canvasSize.y * (1 - share)};
+  if (roomNumber && roomNumber->Owner().IsActive()) {
+    const engine::Vec2 drawn = roomNumber->Extent() * roomNumber->Owner().Scale().x * view.zoom;
+    const engine::Vec2 center = view.ToCanvas(roomNumber->Owner().Position());
+    ceiling.plaque = Box{center, drawn * 0.5f + drawn.y * kPlaqueMargin};
+  }
+  return ceiling;
+}
+
+/// How far up the canvas a number rises in that time.
+float RiseOnCanvas(const engine::View& view, float speed, float seconds) {
+  return std::max(0.f, view.DirectionToCanvas({0, 1, 0}).y) * speed * seconds;
 }
 
 /// The live numbers over that target.
@@ -99,8 +141,6 @@ void DropManagerBehaviour::DropText(const DropTextEvent& data) {
   const engine::Vec2 apart = PlaceApart(dropped, standing);
   dropped.Sideways = apart.x;
   dropped.Path += engine::Vec3{apart.x, apart.y, 0};
-  dropped.Group = standing.empty() ? ++textGroupCount : standing.front()->Group;
-  for (const DroppedText* other : standing) dropped.Lowered = std::max(dropped.Lowered, other->Lowered);
   droppedTextObjects.emplace_back(number);
   StartRoutine(TextEffectRoutine(number));
 }
@@ -116,7 +156,6 @@ float DropManagerBehaviour::GreatestScale(float time) const {
 
 engine::Vec2 DropManagerBehaviour::PlaceApart(const DroppedText& number,
                                               const std::vector<DroppedText*>& standing) const {
-  if (standing.empty()) return {};
   // Numbers over one target rise together, so places that are apart now stay apart, at the greatest size either
   // will reach.
   const engine::View view = CurrentView();
@@ -136,51 +175,38 @@ engine::Vec2 DropManagerBehaviour::PlaceApart(const DroppedText& number,
     up.insert(up.end(), {offset.y - reach.y, offset.y + reach.y});
   }
 
+  const std::optional<Ceiling> ceiling = CeilingNow(textCeiling, roomNumber.Get());
+  const float headroom = RiseOnCanvas(view, textMoveSpeed.y, kLeastRisingSeconds + kFadingSeconds);
+  // How far up a number that starts so far sideways may start, and still rise a while in its full colour; below 0
+  // where it has to start lower.
+  const auto highestAt = [&](float x) {
+    if (!ceiling) return std::numeric_limits<float>::max();
+    return ceiling->RoomUnder({fresh.center + engine::Vec2{x, 0}, fresh.half}) - headroom;
+  };
   const bool onCanvas = engine::Camera::Main() != nullptr;
-  engine::Vec2 best{0, std::numeric_limits<float>::max()};
+  std::optional<engine::Vec2> best;
+  float bestWeight = std::numeric_limits<float>::max();
   for (const float x : sideways) {
     const float left = fresh.center.x + x - fresh.half.x;
     const float right = fresh.center.x + x + fresh.half.x;
     if (std::abs(x) > kMostSideways * 2 * fresh.half.x) continue;
     if (x != 0 && onCanvas && (left < 0 || right > view.canvasSize.x)) continue;
-    for (const float y : up) {
-      if (y < 0 || std::abs(x) + y >= std::abs(best.x) + best.y) continue;
+    const float highest = highestAt(x);
+    std::vector<float> heights = up;
+    heights.push_back(highest);
+    for (const float y : heights) {
+      const float weight = std::abs(x) + (y >= 0 ? y : -y * kLowerStartWeight);
+      if (y > highest || weight >= bestWeight) continue;
       const Box moved{fresh.center + engine::Vec2{x, y}, fresh.half};
-      if (std::ranges::none_of(taken, [&moved](const Box& box) { return box.Overlaps(moved); })) best = {x, y};
+      if (std::ranges::none_of(taken, [&moved](const Box& box) { return box.Overlaps(moved); })) {
+        best = {x, y};
+        bestWeight = weight;
+      }
     }
   }
+  const engine::Vec2 place = best.value_or(engine::Vec2{0, std::min(0.f, highestAt(0))});
   const engine::Vec2 perUnit{view.DirectionToCanvas({1, 0, 0}).x, view.DirectionToCanvas({0, 1, 0}).y};
-  return {perUnit.x > 0 ? best.x / perUnit.x : 0, perUnit.y > 0 ? best.y / perUnit.y : 0};
-}
-
-float DropManagerBehaviour::LoweringFor(const DroppedText& number) const {
-  const engine::Camera* camera = engine::Camera::Main();
-  if (!camera || textCeiling <= 0) return 0;
-  const engine::View view = camera->GetView();
-  const float risePerUnit = view.DirectionToCanvas({0, 1, 0}).y;
-  if (risePerUnit <= 0) return 0;
-  // The numbers over one target are lowered together, so that those that stand apart stay apart; and they rise
-  // again no faster than twice their speed once the highest is gone. Those under the room's number keep below it.
-  const float ceiling = view.canvasSize.y * (1 - textCeiling);
-  std::optional<Box> plaque;
-  if (roomNumber && roomNumber->Owner().IsActive()) {
-    const engine::Vec2 drawn = roomNumber->Extent() * roomNumber->Owner().Scale().x * view.zoom;
-    plaque = Box{engine::Vec2(view.ToCanvas(roomNumber->Owner().Position())), drawn * 0.5f + drawn.y * kPlaqueMargin};
-  }
-  float needed = 0;
-  for (const auto& object : droppedTextObjects) {
-    if (!object || object->Require<DroppedText>().Group != number.Group) continue;
-    const DroppedText* other = &object->Require<DroppedText>();
-    const float scale = textSizeAnimationCurve.Evaluate(std::clamp(other->Time / textAnimationDuration, 0.f, 1.f));
-    const Box box = BoxOf(other->Owner().Require<engine::WorldText>(), PathNow(*other), scale, view);
-    const float top = box.center.y + box.half.y;
-    float limit = ceiling;
-    if (plaque && std::abs(box.center.x - plaque->center.x) < box.half.x + plaque->half.x) {
-      limit = std::min(limit, plaque->center.y - plaque->half.y);
-    }
-    needed = std::max(needed, (top - limit) / risePerUnit);
-  }
-  return std::max(needed, number.Lowered - textMoveSpeed.y * engine::Time::Delta());
+  return {perUnit.x > 0 ? place.x / perUnit.x : 0, perUnit.y > 0 ? place.y / perUnit.y : 0};
 }
 
 engine::Routine DropManagerBehaviour::TextEffectRoutine(engine::Ref<engine::Object> dropTextObject) {
@@ -191,13 +217,23 @@ engine::Routine DropManagerBehaviour::TextEffectRoutine(engine::Ref<engine::Obje
 
   while (number.Time < textAnimationDuration) {
     const float progress = number.Time / textAnimationDuration;
-    text.SetColor(text.GetColor().WithAlpha(textAlphaAnimationCurve.Evaluate(progress)));
     const float delta = engine::Time::Delta();
     const engine::Vec3 from = followed ? followed->Position() + engine::Vec3{number.Sideways, 0, 0} : number.Path;
     number.Path = engine::Vec3{from.x, number.Path.y + textMoveSpeed.y * delta, from.z} + drift * delta;
-    dropTextObject->SetLocalScale(engine::Vec3{textSizeAnimationCurve.Evaluate(progress)});
-    number.Lowered = LoweringFor(number);
-    dropTextObject->SetPosition(number.Path - engine::Vec3{0, number.Lowered, 0});
+    const float scale = textSizeAnimationCurve.Evaluate(progress);
+    dropTextObject->SetLocalScale(engine::Vec3{scale});
+    dropTextObject->SetPosition(number.Path);
+
+    // As it nears the display of the run it fades, and there it is gone: so the oldest make room for new ones.
+    float shown = 1;
+    if (const std::optional<Ceiling> ceiling = CeilingNow(textCeiling, roomNumber.Get())) {
+      const engine::View view = CurrentView();
+      const float room = ceiling->RoomUnder(BoxOf(text, number.Path, scale, view));
+      if (room <= 0) break;
+      const float fading = RiseOnCanvas(view, textMoveSpeed.y, kFadingSeconds);
+      shown = fading > 0 ? std::min(1.f, room / fading) : 1;
+    }
+    text.SetColor(text.GetColor().WithAlpha(textAlphaAnimationCurve.Evaluate(progress) * shown));
 
     number.Time += delta;
     co_await engine::NextFrame{};

@@ -16,10 +16,6 @@ class DroppedText : public engine::Component {
   engine::Vec3 Path;
   /// How far sideways of what it follows it was started, to keep it apart from the numbers standing there.
   float Sideways = 0;
-  /// How far it is drawn under its path, with all the numbers over its target, to stay below the display of the run.
-  float Lowered = 0;
-  /// Shared by the numbers that were shown over one target together, also after the target is gone.
-  int Group = 0;
 };
 
 }  // namespace Scripts

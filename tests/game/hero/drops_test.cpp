@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/ui/panel_events.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_text.h"
@@ -275,6 +277,47 @@ TEST_P(DropsOverATarget, ABurstOfGrowingHitsShowsNumbersApartAndBelowTheDisplayO
     }
   }
   EXPECT_GE(shownMost, 8);
+}
+
+/// A weapon that keeps hitting a boss: each number rises from where it starts for a while before it fades, and none
+/// stands still while the stream goes on, nor covers another or the display of the run.
+TEST_P(DropsOverATarget, ASteadyStreamOfHitsKeepsEveryNumberRising) {
+  StartEmptyFight();
+  RunSeconds(1);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::View view = camera.GetView();
+  engine::Object& target = engine::Object::Create("Bar");
+  target.SetPosition({0, 0, (view.center.y + view.HalfSize().y * GetParam()) / view.up.z});
+
+  std::map<const Scripts::DroppedText*, float> lastHeight;
+  std::map<const Scripts::DroppedText*, int> framesShown;
+  for (int frame = 0; frame < 240; ++frame) {
+    if (frame % 2 == 0) {
+      PubSubManager::Publish(Scripts::DropTextEvent{target, Scripts::TextType::DefaultDamage, 100.f + frame * 37});
+    }
+    RunFrames(1);
+    std::map<const Scripts::DroppedText*, float> height;
+    std::vector<Drawn> boxes;
+    for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
+      const Drawn& box = boxes.emplace_back(DrawnOf(number->Owner().Require<engine::WorldText>()));
+      height[number] = (box.low.y + box.high.y) / 2;
+      if (number->Owner().Require<engine::WorldText>().GetColor().a > 0.5f) ++framesShown[number];
+      if (lastHeight.contains(number)) {
+        ASSERT_GT(height[number], lastHeight[number]) << "frame " << frame;
+      }
+      EXPECT_LE(box.high.y, view.canvasSize.y * 0.88f + 1) << "frame " << frame;
+    }
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+      for (std::size_t two = 0; two < one; ++two) ASSERT_FALSE(boxes[one].Overlaps(boxes[two])) << "frame " << frame;
+    }
+    for (const auto& [number, frames] : framesShown) {
+      if (!height.contains(number)) {
+        EXPECT_GE(frames, 18) << "a number gone after " << frames << " frames, in " << frame;
+      }
+    }
+    std::erase_if(framesShown, [&](const auto& shown) { return !height.contains(shown.first); });
+    lastHeight = std::move(height);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, DropsOverATarget, Values(0.f, 0.85f));
