@@ -251,30 +251,41 @@ TEST_F(Drops, NumbersOfAGoneTargetAreNotHeldDownByThoseOfAnother) {
 }
 
 /// A target in the middle of the view, and one so far up it that numbers would rise under the display of the run.
-class DropsOverATarget : public Drops, public WithParamInterface<float> {};
+class DropsOverATarget : public Drops, public WithParamInterface<float> {
+ protected:
+  /// In a fight whose camera has come to rest over the hero.
+  engine::Object& PlaceTarget() {
+    StartEmptyFight();
+    RunSeconds(1);
+    view = engine::Camera::Main()->GetView();
+    engine::Object& target = engine::Object::Create("Bar");
+    target.SetPosition({0, 0, (view.center.y + view.HalfSize().y * GetParam()) / view.up.z});
+    return target;
+  }
+
+  /// No two numbers cover each other, and none the display of the run.
+  AssertionResult ApartAndBelowTheDisplay(const std::vector<Drawn>& boxes) const {
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+      if (boxes[one].high.y > view.canvasSize.y * 0.88f + 1) return AssertionFailure() << "a number under the display";
+      for (std::size_t two = 0; two < one; ++two) {
+        if (boxes[one].Overlaps(boxes[two])) return AssertionFailure() << two << " and " << one << " cover each other";
+      }
+    }
+    return AssertionSuccess();
+  }
+
+  engine::View view;
+};
 
 TEST_P(DropsOverATarget, ABurstOfGrowingHitsShowsNumbersApartAndBelowTheDisplayOfTheRun) {
-  StartEmptyFight();
-  RunSeconds(1);  // The camera comes to rest over the hero.
-  const engine::Camera& camera = *engine::Camera::Main();
-  const engine::View view = camera.GetView();
-  engine::Object& target = engine::Object::Create("Bar");
-  const float heightOnView = GetParam();
-  target.SetPosition({0, 0, (view.center.y + view.HalfSize().y * heightOnView) / view.up.z});
-
+  engine::Object& target = PlaceTarget();
   int shownMost = 0;
   for (int frame = 0; frame < 60; ++frame) {
     Burst(target, frame);
     RunFrames(1);
     const std::vector<Drawn> boxes = DrawnNumbers();
     shownMost = std::max(shownMost, int(boxes.size()));
-    for (std::size_t one = 0; one < boxes.size(); ++one) {
-      EXPECT_LE(boxes[one].high.y, view.canvasSize.y * 0.88f + 1) << "frame " << frame;
-      for (std::size_t two = 0; two < one; ++two) {
-        ASSERT_FALSE(boxes[one].Overlaps(boxes[two]))
-            << "numbers " << two << " and " << one << " cover each other in frame " << frame;
-      }
-    }
+    ASSERT_TRUE(ApartAndBelowTheDisplay(boxes)) << "frame " << frame;
   }
   EXPECT_GE(shownMost, 8);
 }
@@ -282,13 +293,7 @@ TEST_P(DropsOverATarget, ABurstOfGrowingHitsShowsNumbersApartAndBelowTheDisplayO
 /// A weapon that keeps hitting a boss: each number rises from where it starts for a while before it fades, and none
 /// stands still while the stream goes on, nor covers another or the display of the run.
 TEST_P(DropsOverATarget, ASteadyStreamOfHitsKeepsEveryNumberRising) {
-  StartEmptyFight();
-  RunSeconds(1);
-  const engine::Camera& camera = *engine::Camera::Main();
-  const engine::View view = camera.GetView();
-  engine::Object& target = engine::Object::Create("Bar");
-  target.SetPosition({0, 0, (view.center.y + view.HalfSize().y * GetParam()) / view.up.z});
-
+  engine::Object& target = PlaceTarget();
   std::map<const Scripts::DroppedText*, float> lastHeight;
   std::map<const Scripts::DroppedText*, int> framesShown;
   for (int frame = 0; frame < 240; ++frame) {
@@ -297,19 +302,16 @@ TEST_P(DropsOverATarget, ASteadyStreamOfHitsKeepsEveryNumberRising) {
     }
     RunFrames(1);
     std::map<const Scripts::DroppedText*, float> height;
-    std::vector<Drawn> boxes;
     for (const Scripts::DroppedText* number : Loose<Scripts::DroppedText>()) {
-      const Drawn& box = boxes.emplace_back(DrawnOf(number->Owner().Require<engine::WorldText>()));
+      const engine::WorldText& text = number->Owner().Require<engine::WorldText>();
+      const Drawn box = DrawnOf(text);
       height[number] = (box.low.y + box.high.y) / 2;
-      if (number->Owner().Require<engine::WorldText>().GetColor().a > 0.5f) ++framesShown[number];
+      if (text.GetColor().a > 0.5f) ++framesShown[number];
       if (lastHeight.contains(number)) {
         ASSERT_GT(height[number], lastHeight[number]) << "frame " << frame;
       }
-      EXPECT_LE(box.high.y, view.canvasSize.y * 0.88f + 1) << "frame " << frame;
     }
-    for (std::size_t one = 0; one < boxes.size(); ++one) {
-      for (std::size_t two = 0; two < one; ++two) ASSERT_FALSE(boxes[one].Overlaps(boxes[two])) << "frame " << frame;
-    }
+    ASSERT_TRUE(ApartAndBelowTheDisplay(DrawnNumbers())) << "frame " << frame;
     for (const auto& [number, frames] : framesShown) {
       if (!height.contains(number)) {
         EXPECT_GE(frames, 18) << "a number gone after " << frames << " frames, in " << frame;
