@@ -134,11 +134,7 @@ void DriverWarmup::Run(DrawKit& kit, std::size_t step, const WorldPicture& pictu
       const RenderTarget world(picture.world);
       world.Bind();
       Clear({});
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, world.Framebuffer());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, picture.world.x, picture.world.y, 0, 0, picture.shown.x, picture.shown.y,
-                        GL_COLOR_BUFFER_BIT, picture.world == picture.shown ? GL_NEAREST : GL_LINEAR);
-      return;
+      return world.CopyIntoWindow({0, 0}, picture.shown);
     }
   }
 }

@@ -51,6 +51,15 @@ MultisampleTarget::MultisampleTarget(glm::ivec2 size) : size(size) {
   AttachSamples(*depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size);
 }
 
+void RenderTarget::CopyIntoWindow(glm::ivec2 origin, glm::ivec2 shown) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, *framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const glm::ivec2 end = origin + shown;
+  glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                    size == shown ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void MultisampleTarget::Bind() const { BindWhole(*framebuffer, size); }
 
 void MultisampleTarget::ResolveInto(const RenderTarget& target, glm::ivec2 begin, glm::ivec2 end) const {

@@ -20,6 +20,9 @@ class RenderTarget {
 
   /// Directs drawing to the whole of it.
   void Bind() const;
+  /// Copies its colour into the window's framebuffer, stretched over `shown` pixels from `origin`, and leaves the
+  /// window bound.
+  void CopyIntoWindow(glm::ivec2 origin, glm::ivec2 shown) const;
   glm::ivec2 Size() const { return size; }
   GLuint Framebuffer() const { return *framebuffer; }
   GLuint ColorTexture() const { return *color; }

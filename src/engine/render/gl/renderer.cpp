@@ -131,12 +131,7 @@ void Renderer::DrawWorld(const Camera& camera, const Viewport& viewport) {
   const Sight sight = Sight::Of(camera, SnappedToPixels(camera.GetView(), size));
   const RenderTarget& solid = world.Draw(kit, sight, size, WantsSmoothEdges());
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, solid.Framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  const glm::ivec2 end = viewport.origin + viewport.size;
-  glBlitFramebuffer(0, 0, size.x, size.y, viewport.origin.x, viewport.origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
-                    size == viewport.size ? GL_NEAREST : GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  solid.CopyIntoWindow(viewport.origin, viewport.size);
   // Health bars and numbers are among these, so they are drawn at the window's full resolution.
   kit.Paint(sight.view, viewport.origin, viewport.size, false,
             [&](Painter& painter) { sight.Paint(painter, DrawStage::Air); });
