@@ -123,8 +123,9 @@ std::vector<std::string> Disk::TakeSetAsideForFolders() {
 }
 
 void Disk::MakeFolderFor(const std::string& name) {
-  for (std::size_t end = name.find('/'); end != name.npos; end = name.find('/', end + 1))
+  for (std::size_t end = name.find('/'); end != name.npos; end = name.find('/', end + 1)) {
     MakeFolder(name.substr(0, end));
+  }
 }
 
 void Disk::MakeFolder(const std::string& name) {
