@@ -57,10 +57,10 @@ int Fail(const std::exception& failure, int status) {
 }
 
 /// Started from the desktop, the player sees no terminal. A test that wants no box to close sets the variable.
-int FailToStart(const std::exception& failure) {
-  const int status = Fail(failure, EXIT_FAILURE);
+int FailToStart(const std::exception& failure, bool isLogged = false) {
+  if (!isLogged) Fail(failure, EXIT_FAILURE);
   if (!std::getenv("HOLLOW_SPIRE_NO_MESSAGE_BOX")) engine::ShowMessageBox("Hollow Spire cannot start", failure.what());
-  return status;
+  return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
       engine::DataFolder::Make(dataFolder);
     }
     Play(options, dataFolder);
+  } catch (const engine::UnreadableFile& failure) {
+    return FailToStart(failure, true);
   } catch (const std::exception& failure) {
     return FailToStart(failure);
   }

@@ -51,6 +51,8 @@ void Application::Start() {
   for (const auto hook : setup.startUpHooks) hook();
   if (!setup.scene.empty()) Scene::Load(setup.scene);
   State<Catalogue>().ForgetDocuments();
+  // A callback may have caught it, but the game must not be shown on what it made without the file.
+  DataFolder::CheckReadable();
 }
 
 void Application::RunFrame(float realSeconds) {

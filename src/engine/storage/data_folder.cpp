@@ -38,6 +38,8 @@ struct DataFolderState {
   Hook<> emptied;
   Hook<const std::string&> writeFailed;
   bool hasToldOfFailure = false;
+  /// Why the game is to stop, once a file could not be read.
+  std::optional<std::string> unreadable;
 };
 
 DataFolderState& Self() { return State<DataFolderState>(); }
@@ -85,6 +87,20 @@ void SetAside(const std::string& name) {
   self.changes[name].setsAside = true;
 }
 
+/// What was read so far may be sound, but what the game made of it without this file is not, and must not be stored.
+[[noreturn]] void Stop(const std::string& name, const std::system_error& failure) {
+  DataFolderState& self = Self();
+  self.files.erase(name);
+  self.changes.clear();
+  if (!self.unreadable) {
+    self.unreadable =
+        fmt::format("The file {} cannot be read: {}. The game stops and changes nothing, so that no progress is lost.",
+                    DataFolder::PathOf(name), failure.code().message());
+    Log::Error("{}", *self.unreadable);
+  }
+  throw UnreadableFile(*self.unreadable);
+}
+
 const std::optional<std::string>& Fetch(const std::string& name) {
   DataFolderState& self = Self();
   const auto [file, isNew] = self.files.try_emplace(name);
@@ -95,7 +111,8 @@ const std::optional<std::string>& Fetch(const std::string& name) {
       Log::Warning("The file {} is missing. Its last good copy is used.", name);
       Change(name, std::move(copy), true);
     }
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& failure) {
+    if (Disk::MayBeSound(failure)) Stop(name, failure);
     SetAside(name);
   }
   return file->second;
@@ -133,8 +150,12 @@ void Claim(const std::string& path) {
 
 void ReportFailure() {
   DataFolderState& self = Self();
-  for (const std::string& name : self.disk->TakeSetAsideForFolders()) {
-    Log::Warning("The file {} stands where a folder belongs. It is set aside.", name);
+  for (const auto& [name, isWhereAFolderBelongs] : self.disk->TakeObstacles()) {
+    if (isWhereAFolderBelongs) {
+      Log::Warning("The file {} stands where a folder belongs. It is set aside.", name);
+    } else {
+      Log::Warning("Something stands at {}, where a file is written. It is set aside.", name);
+    }
   }
   const std::optional<std::string> failure = self.writer->TakeFailure();
   if (!failure) return;
@@ -218,7 +239,12 @@ void DataFolder::Open(const std::string& path) {
   self.writer.emplace(*self.disk, std::move(snapshot));
 }
 
+void DataFolder::CheckReadable() {
+  if (const std::optional<std::string>& unreadable = Self().unreadable) throw UnreadableFile(*unreadable);
+}
+
 void DataFolder::Commit() {
+  CheckReadable();
   DataFolderState& self = Self();
   Guarded("Storing", self.committing);
   FileChanges changes = std::exchange(self.changes, {});
@@ -228,11 +254,13 @@ void DataFolder::Commit() {
 }
 
 bool DataFolder::Flush() {
-  Commit();
-  if (!Self().writer) return true;
-  const bool isWritten = Self().writer->Flush();
+  DataFolderState& self = Self();
+  // What was committed before a file could not be read is sound, and is written.
+  if (!self.unreadable) Commit();
+  if (!self.writer) return true;
+  const bool isWritten = self.writer->Flush();
   ReportFailure();
-  return isWritten;
+  return isWritten && !self.unreadable;
 }
 
 Disk& DataFolder::GetDisk() { return Self().disk.value(); }

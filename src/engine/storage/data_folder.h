@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,19 @@ namespace engine {
 
 class Disk;
 
+/// A file that is there but cannot be read now, for want of the right to or through a fault of the disk. It is not
+/// damage, and nothing is set aside for it: the game is to stop, having changed nothing.
+class UnreadableFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// The one folder that the game writes to, as whole files. A file is named by its path, in full or within the folder.
 ///
 /// Each file is read from the disk once, and a write shows at once to later reads. What one frame wrote is committed
 /// all or nothing, away from the main thread. A damaged file is moved to "damaged/", and its last good copy takes its
-/// place. A failed write is logged and tried again until it works.
+/// place. A failed write is logged and tried again until it works. A file that cannot be read at all stops the
+/// storing for good.
 class DataFolder {
  public:
   using Check = std::function<bool(const std::string& contents)>;
@@ -24,6 +33,7 @@ class DataFolder {
   static std::string PathOf(std::string_view name);
 
   /// Null when there is no such file; valid until the file changes. Contents that `isSound` refuses count as damaged.
+  /// Throws an `UnreadableFile`, which is also logged, when the file is there but cannot be read.
   static const std::string* Read(std::string_view file, const Check& isSound = {});
   /// Sets aside a file that turned out to be damaged. The next read gives its last good copy, if it has another.
   static void Reject(std::string_view file);
@@ -50,6 +60,9 @@ class DataFolder {
   /// Claims the folder, and finishes a commit that was cut short. Throws when `Make` does or another program has
   /// claimed it. With an empty path the files live in memory.
   static void Open(const std::string& path);
+  /// Throws an `UnreadableFile` once a file could not be read. From then on nothing more is written.
+  static void CheckReadable();
+  /// Checks first that every file could be read.
   static void Commit();
   /// Commits and waits for the disk. False when something could not be written.
   static bool Flush();

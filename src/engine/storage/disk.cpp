@@ -31,6 +31,12 @@ bool Exists(const std::string& path) {
   return exists(std::filesystem::symlink_status(path, ignored));
 }
 
+/// A folder itself, and not a link to one.
+bool IsFolder(const std::string& path) {
+  std::error_code ignored;
+  return is_directory(std::filesystem::symlink_status(path, ignored));
+}
+
 }  // namespace
 
 bool Disk::IsSafeName(std::string_view name) {
@@ -60,6 +66,12 @@ std::optional<std::string> Disk::Read(const std::string& name) const {
   return contents;
 }
 
+bool Disk::MayBeSound(const std::system_error& failure) {
+  constexpr std::array kPassing{EACCES, EPERM, EIO, EMFILE, ENFILE, ENOMEM};
+  return failure.code().category() == std::generic_category() &&
+         std::ranges::find(kPassing, failure.code().value()) != kPassing.end();
+}
+
 std::vector<std::string> Disk::List() const {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -74,8 +86,7 @@ void Disk::Replace(const std::string& name, std::string_view contents) {
   MakeFolderFor(name);
   const std::string draft = name + ".tmp";
   const std::string path = PathOf(draft);
-  const FileDescriptor file(
-      Call(path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly); }));
+  const FileDescriptor file(CreateDraft(draft));
   while (!contents.empty()) {
     contents.remove_prefix(Call(path, [&] { return write(file.Number(), contents.data(), contents.size()); }));
   }
@@ -84,6 +95,7 @@ void Disk::Replace(const std::string& name, std::string_view contents) {
 }
 
 void Disk::Rename(const std::string& from, const std::string& to) {
+  if (IsFolder(PathOf(to))) SetAsideObstacle(to, false);
   Call(PathOf(to), [&] { return std::rename(PathOf(from).c_str(), PathOf(to).c_str()); });
   changedFolders.insert(FolderOf(PathOf(to)));
 }
@@ -91,6 +103,7 @@ void Disk::Rename(const std::string& from, const std::string& to) {
 void Disk::Remove(const std::string& name) {
   const std::string path = PathOf(name);
   if (!Exists(path)) return;
+  if (IsFolder(path)) return SetAsideObstacle(name, false);
   Call(path, [&] { return unlink(path.c_str()); });
   changedFolders.insert(FolderOf(path));
 }
@@ -117,9 +130,9 @@ void Disk::Rig(std::function<int()> fault) {
   rigged = std::move(fault);
 }
 
-std::vector<std::string> Disk::TakeSetAsideForFolders() {
-  const std::lock_guard lock(setAsideMutex);
-  return std::exchange(setAsideForFolders, {});
+std::vector<Disk::Obstacle> Disk::TakeObstacles() {
+  const std::lock_guard lock(obstaclesMutex);
+  return std::exchange(obstacles, {});
 }
 
 void Disk::MakeFolderFor(const std::string& name) {
@@ -132,13 +145,28 @@ void Disk::MakeFolder(const std::string& name) {
   const std::string path = PathOf(name);
   // A link to a folder is the player's choice, and serves as well as the folder.
   if (struct stat status{}; stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return;
-  if (Exists(path)) {
-    SetAside(name);
-    const std::lock_guard lock(setAsideMutex);
-    setAsideForFolders.push_back(name);
-  }
+  if (Exists(path)) SetAsideObstacle(name, true);
   Call(path, [&] { return mkdir(path.c_str(), 0777); });
   changedFolders.insert(FolderOf(path));
+}
+
+long Disk::CreateDraft(const std::string& name) {
+  const std::string path = PathOf(name);
+  // A file there is the draft of a write that was cut short. Removing it leaves any other name of it alone.
+  if (struct stat status{}; lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    Call(path, [&] { return unlink(path.c_str()); });
+  } else if (Exists(path)) {
+    SetAsideObstacle(name, false);
+  }
+  // Should anything come between, creating fails rather than opening what is there.
+  return Call(path,
+              [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly); });
+}
+
+void Disk::SetAsideObstacle(const std::string& name, bool isWhereAFolderBelongs) {
+  SetAside(name);
+  const std::lock_guard lock(obstaclesMutex);
+  obstacles.push_back({name, isWhereAFolderBelongs});
 }
 
 long Disk::Call(const std::string& path, const std::function<long()>& call) {

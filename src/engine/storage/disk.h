@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -29,11 +30,15 @@ class Disk {
 
   /// Nothing when there is no such file. What is not a regular file, or is larger than `kMaxFileBytes`, throws.
   std::optional<std::string> Read(const std::string& name) const;
+  /// Whether a read failed for want of the right to read, or through a fault of the disk or of the system, rather
+  /// than because of what stands at the name: the file may well be sound.
+  static bool MayBeSound(const std::system_error& failure);
   std::vector<std::string> List() const;
   /// Whether there is anything by that name, even a link to nothing.
   bool Has(const std::string& name) const;
 
-  // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`.
+  // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`. None
+  // follows a link at the name it changes, and what stands at that name does not stop it: a folder there is set aside.
   /// Leaves the old contents or the new, never a mixture.
   void Replace(const std::string& name, std::string_view contents);
   void Rename(const std::string& from, const std::string& to);
@@ -43,9 +48,13 @@ class Disk {
   void SetAside(const std::string& name);
   void SyncFolders();
 
-  /// What stood where a folder was to be made, and was set aside to make room, since the last call. Any thread may
-  /// ask.
-  std::vector<std::string> TakeSetAsideForFolders();
+  /// What stood in the way of a change, and was set aside to make room, since the last call. Any thread may ask.
+  struct Obstacle {
+    std::string name;
+    /// Or else where a file was to be written or removed.
+    bool isWhereAFolderBelongs = false;
+  };
+  std::vector<Obstacle> TakeObstacles();
 
   /// Lets a test break the disk: `fault` is asked before every system call that writes, and an answer other than 0 is
   /// that call's error number.
@@ -57,6 +66,11 @@ class Disk {
   /// a link to one, is set aside first, so that nothing left there can stop the game from storing.
   void MakeFolderFor(const std::string& name);
   void MakeFolder(const std::string& name);
+  /// Makes a file of the game's own for `Replace` to write. One that was left there is removed; anything else that
+  /// stands at the name, which opening could block on or write through, is set aside.
+  long CreateDraft(const std::string& name);
+  /// Sets aside what stands at the name, to be told of.
+  void SetAsideObstacle(const std::string& name, bool isWhereAFolderBelongs);
   /// Makes a system call, unless the test's fault comes first.
   long Call(const std::string& path, const std::function<long()>& call);
 
@@ -64,8 +78,8 @@ class Disk {
   std::set<std::string> changedFolders;
   std::mutex rigMutex;
   std::function<int()> rigged;
-  std::mutex setAsideMutex;
-  std::vector<std::string> setAsideForFolders;
+  std::mutex obstaclesMutex;
+  std::vector<Obstacle> obstacles;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -228,6 +229,111 @@ TEST_F(Storage, WhatStandsWhereAFolderBelongsIsSetAsideAndStoringGoesOn) {
       EXPECT_EQ(std::filesystem::symlink_status(folder / kept).type(), type) << "what was in the way is kept as it was";
       logLines.clear();
     }
+  }
+}
+
+TEST_F(Storage, WhatStandsAtANameThatIsWrittenIsNeverWrittenThroughNorInTheWay) {
+  using std::filesystem::file_type;
+  using std::filesystem::path;
+  const path folder = dataFolder.Path();
+  const TemporaryFolder elsewhere;
+  const path theirs = path(elsewhere.Path()) / "theirs";
+  const path unmade = path(elsewhere.Path()) / "unmade";
+  struct Kind {
+    const char* name;
+    file_type type;
+    std::function<void(const path&)> make;
+  };
+  const Kind kinds[] = {
+      {"folder", file_type::directory, [](const path& at) { create_directories(at / "inner"); }},
+      {"pipe", file_type::fifo, [](const path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"link to a file elsewhere", file_type::symlink, [&](const path& at) { create_symlink(theirs, at); }},
+      {"dangling link", file_type::symlink, [&](const path& at) { create_symlink(unmade, at); }},
+      // Left by a write that was cut short, or another name of a file elsewhere: removed, not set aside.
+      {"second name of a file elsewhere", file_type::regular, [&](const path& at) { create_hard_link(theirs, at); }},
+  };
+  const auto visit = [&](const std::string& coins, const std::string& large) {
+    Launch();
+    DataFolder::KeepApart("flight/large");
+    SaveFile::Save("coins", coins);
+    DataFolder::Write("flight/large", large);
+  };
+  for (const std::string place :
+       {"journal.tmp", "saves/coins.json.tmp", "copies/flight/large.tmp", "copies/flight/large"}) {
+    for (const auto& [kind, type, make] : kinds) {
+      if (type != file_type::directory && !place.ends_with(".tmp")) continue;
+      SCOPED_TRACE(fmt::format("a {} at {}", kind, place));
+      Quit();
+      SetFiles(folder, {});
+      visit("old", "old");
+      Quit();
+      std::ofstream(theirs) << "theirs";
+      std::filesystem::remove(folder / place);
+      make(folder / place);
+      visit("new", "new");
+      ASSERT_TRUE(DataFolder::Flush());
+      const bool isSetAside = type != file_type::regular;
+      EXPECT_THAT(logLines, Contains(HasSubstr(place + ", where a file is written")).Times(isSetAside ? 1 : 0));
+      Launch();
+      DataFolder::KeepApart("flight/large");
+      EXPECT_EQ(SaveFile::Load<std::string>("coins"), "new");
+      EXPECT_EQ(*DataFolder::Read("flight/large"), "new");
+      Quit();
+      EXPECT_EQ(ReadFiles(elsewhere.Path()), (Files{{"theirs", "theirs"}}));
+      const Files files = ReadFiles(folder);
+      EXPECT_EQ(files.at("copies/flight/large"), "new");
+      EXPECT_TRUE(place == "copies/flight/large" || !files.contains(place));
+      const path kept = folder / "damaged" / (place + ".1");
+      EXPECT_EQ(std::filesystem::symlink_status(kept).type(), isSetAside ? type : file_type::not_found);
+      logLines.clear();
+    }
+  }
+}
+
+/// Reads with the rights of a user who owns nothing here, on this thread, since root may read every file.
+class ReadingAsNobody {
+ public:
+  ReadingAsNobody() : previous(setfsuid(kNobody)) {}
+  ~ReadingAsNobody() { setfsuid(previous); }
+  ReadingAsNobody(const ReadingAsNobody&) = delete;
+  ReadingAsNobody& operator=(const ReadingAsNobody&) = delete;
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  int previous;
+};
+
+TEST_F(Storage, AFileThatCannotBeReadIsNoDamageButStopsTheGameBeforeItChangesAnything) {
+  using std::filesystem::perms;
+  const std::filesystem::path folder = dataFolder.Path();
+  for (const std::string unreadable : {"saves/coins.json", "backup"}) {
+    SCOPED_TRACE(unreadable);
+    Launch();
+    SaveFile::Save("coins", 5);
+    SaveFile::Save("level", 3);
+    Quit();
+    permissions(folder, perms::all);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) permissions(entry, perms::all);
+    permissions(folder / unreadable, perms::none);
+    const Files before = ReadFiles(folder);
+    const auto isTold = HasSubstr(fmt::format("{} cannot be read: Permission denied", (folder / unreadable).string()));
+    {
+      const ReadingAsNobody nobody;
+      if (unreadable == "backup") {
+        EXPECT_THAT([this] { Launch(); }, ThrowsMessage<engine::UnreadableFile>(isTold));
+      } else {
+        Launch();
+        EXPECT_EQ(SaveFile::Load("level", 0), 3);
+        EXPECT_THAT([] { SaveFile::Load("coins", 0); }, ThrowsMessage<engine::UnreadableFile>(isTold));
+        EXPECT_THAT(TakeErrors(), ElementsAre(isTold));
+        SaveFile::Save("level", 4);
+        EXPECT_THAT([this] { RunFrames(1); }, ThrowsMessage<engine::UnreadableFile>(isTold));
+        EXPECT_FALSE(DataFolder::Flush());
+        Quit();
+      }
+    }
+    EXPECT_EQ(ReadFiles(folder), before) << "something was set aside or written";
+    permissions(folder / unreadable, perms::owner_read | perms::owner_write);
   }
 }
 
