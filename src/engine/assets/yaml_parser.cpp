@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/assets/entry_index.h"
 #include "engine/assets/node.h"
 
 namespace engine {
@@ -84,9 +85,10 @@ class YamlParser {
 
   void ParseMap(Node& node) {
     node.kind = Node::Kind::Map;
+    EntryIndex index;
     while (Advance() != YAML_MAPPING_END_EVENT) {
       const Node key = ParseValue({});
-      if (node.Find(key.Text())) key.Fail(fmt::format("'{}' is given twice", key.text));
+      if (index.Find(node.children, key.Text())) key.Fail(fmt::format("'{}' is given twice", key.text));
       Advance();
       node.children.push_back(ParseValue(key.text));
       node.children.back().line = key.line;
