@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/entry_index.h"
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,7 @@ class NodeBuilder : public nlohmann::json::json_sax_t {
   struct Container {
     Node node;
     std::string nextKey;
+    EntryIndex index;
   };
 
   bool AddPlain(std::string text) { return Add(Node(Node::Kind::Plain, std::move(text))); }
@@ -48,7 +51,12 @@ class NodeBuilder : public nlohmann::json::json_sax_t {
     if (open.empty()) {
       document = std::move(value);
     } else if (Container& container = open.back(); container.node.IsMap()) {
-      container.node.Set(container.nextKey, std::move(value));
+      // A repeated key keeps its first place and takes the last value.
+      if (Node* entry = container.index.Find(container.node.Children(), container.nextKey)) {
+        entry->Become(std::move(value));
+      } else {
+        container.node.AddEntry(container.nextKey, std::move(value));
+      }
     } else {
       container.node.Append(std::move(value));
     }

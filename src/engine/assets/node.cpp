@@ -42,6 +42,13 @@ Node& Node::Set(std::string_view entryKey, Node value) {
   return entry ? *entry = std::move(value) : children.emplace_back(std::move(value));
 }
 
+Node& Node::AddEntry(std::string_view entryKey, Node value) {
+  Entries();
+  value.key = entryKey;
+  kind = Kind::Map;
+  return children.emplace_back(std::move(value));
+}
+
 void Node::Erase(std::string_view entryKey) {
   if (const Node* entry = Find(entryKey)) children.erase(children.begin() + (entry - children.data()));
 }

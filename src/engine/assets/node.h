@@ -46,6 +46,8 @@ class Node {
 
   /// Replaces the entry where it stands, or adds it at the end. A null becomes a map.
   Node& Set(std::string_view entryKey, Node value);
+  /// Adds the entry at the end without a search, for a caller that knows the map has none of that key.
+  Node& AddEntry(std::string_view entryKey, Node value);
   void Erase(std::string_view entryKey);
   Node& Append(Node item);
   /// Lays `changes` over this: maps merge entry by entry, the word `remove` drops an entry, all else replaces.

@@ -3,9 +3,19 @@
 
 #include <map>
 
+#include "engine/assets/entry_index.h"
 #include "engine/assets/node.h"
 
 namespace engine {
+namespace {
+
+// A file from outside, such as the player's own settings, must not overflow the stack, nor fill the memory with the
+// copies that anchors and aliases make. The content keeps far within both: it nests at most 15 deep, and copies
+// fewer than a hundred values a file.
+constexpr int kMaxDepth = 128;
+constexpr std::size_t kMaxCopiedNodes = 100'000;
+
+}  // namespace
 
 /// Turns libyaml's events into `Node`s.
 class YamlParser {
@@ -52,25 +62,44 @@ class YamlParser {
 
   Node ParseValue(std::string key) {
     Node node = Begin(Node::Kind::Null, std::move(key));
+    const std::size_t first = nodeCount++;
     std::string anchor;
     if (event.type == YAML_ALIAS_EVENT) {
       const auto found = anchors.find(TextOf(event.data.alias.anchor));
       if (found == anchors.end()) node.Fail("unknown anchor");
-      node.Become(found->second);
+      CountCopies(found->second.size, node);
+      node.Become(found->second.node);
+      nodeCount += found->second.size - 1;
     } else if (event.type == YAML_SCALAR_EVENT) {
       anchor = TextOf(event.data.scalar.anchor);
       ParseScalar(node);
-    } else if (event.type == YAML_SEQUENCE_START_EVENT) {
-      anchor = TextOf(event.data.sequence_start.anchor);
-      node.kind = Node::Kind::List;
-      while (Advance() != YAML_SEQUENCE_END_EVENT) node.children.push_back(ParseValue(node.key));
     } else {
-      anchor = TextOf(event.data.mapping_start.anchor);
-      ParseMap(node);
+      if (++depth > kMaxDepth) node.Fail(fmt::format("nested more than {} deep", kMaxDepth));
+      if (event.type == YAML_SEQUENCE_START_EVENT) {
+        anchor = TextOf(event.data.sequence_start.anchor);
+        node.kind = Node::Kind::List;
+        while (Advance() != YAML_SEQUENCE_END_EVENT) node.children.push_back(ParseValue(node.key));
+      } else {
+        anchor = TextOf(event.data.mapping_start.anchor);
+        ParseMap(node);
+      }
+      --depth;
     }
     node.children.shrink_to_fit();
-    if (!anchor.empty()) anchors[anchor] = node;
+    if (!anchor.empty()) {
+      const std::size_t size = nodeCount - first;
+      CountCopies(size, node);
+      anchors[anchor] = {node, size};
+    }
     return node;
+  }
+
+  /// Counts the nodes that an anchor or an alias copies, and fails at `place` once they are too many.
+  void CountCopies(std::size_t size, const Node& place) {
+    copiedCount += size;
+    if (copiedCount > kMaxCopiedNodes) {
+      place.Fail(fmt::format("anchors and aliases copy more than {} values", kMaxCopiedNodes));
+    }
   }
 
   void ParseScalar(Node& node) const {
@@ -84,9 +113,10 @@ class YamlParser {
 
   void ParseMap(Node& node) {
     node.kind = Node::Kind::Map;
+    EntryIndex index;
     while (Advance() != YAML_MAPPING_END_EVENT) {
       const Node key = ParseValue({});
-      if (node.Find(key.Text())) key.Fail(fmt::format("'{}' is given twice", key.text));
+      if (index.Find(node.children, key.Text())) key.Fail(fmt::format("'{}' is given twice", key.text));
       Advance();
       node.children.push_back(ParseValue(key.text));
       node.children.back().line = key.line;
@@ -96,7 +126,15 @@ class YamlParser {
   std::string_view file;
   yaml_parser_t parser{};
   yaml_event_t event{};
-  std::map<std::string, Node> anchors;
+  struct Anchor {
+    Node node;
+    /// The number of nodes in it, itself included.
+    std::size_t size = 0;
+  };
+  std::map<std::string, Anchor> anchors;
+  int depth = 0;
+  std::size_t nodeCount = 0;
+  std::size_t copiedCount = 0;
 };
 
 Node Node::ParseYaml(std::string_view yaml, std::string_view file) { return YamlParser(yaml, file).ParseDocument(); }

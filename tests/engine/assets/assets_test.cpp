@@ -105,8 +105,27 @@ TEST_F(AssetsTest, AFolderListsOneTypeInNameOrder) {
   EXPECT_FLOAT_EQ(recipes[1]->heat.Evaluate(3), 10);
 }
 
+/// Six levels of aliases, each of ten of the level below: a million values from a few hundred bytes.
+std::string AliasChain() {
+  std::string yaml = "tag: &a0 [a, a, a, a, a, a, a, a, a, a]\n";
+  for (int level = 1; level < 6; ++level) {
+    yaml += fmt::format("l{0}: &a{0} [*a{1}", level, level - 1);
+    for (int item = 1; item < 10; ++item) yaml += fmt::format(", *a{}", level - 1);
+    yaml += "]\n";
+  }
+  return yaml;
+}
+
+/// A hundred lists, each within the last and each anchored, about a thousand values: each anchor copies them all.
+std::string NestedAnchors() {
+  std::string yaml = "tag: a\nchildren: ";
+  for (int level = 0; level < 100; ++level) yaml += fmt::format("&n{} [", level);
+  for (int item = 0; item < 1000; ++item) yaml += "a, ";
+  return yaml + std::string(100, ']');
+}
+
 TEST_F(AssetsTest, AFaultIsReportedOnceWithFileLineAndField) {
-  const std::pair<const char*, const char*> faults[] = {
+  const std::pair<std::string, const char*> faults[] = {
       {"components:\n  Gear:\n    tooth: 3", "Bad.yaml:3: tooth: unknown field"},
       {"components:\n  Gear: {teeth: many}", "Bad.yaml:2: teeth: expected a whole number"},
       {"components:\n  Cog:", "Bad.yaml:2: Cog: unknown component"},
@@ -118,6 +137,9 @@ TEST_F(AssetsTest, AFaultIsReportedOnceWithFileLineAndField) {
       {"\nextends: Bad", "Bad.yaml:2: extends: 'Bad' extends itself"},
       {"tag: a\nlayer: Sky", "Bad.yaml:2: layer: there is no layer 'Sky'"},
       {"tag: a\n  b: [", "Bad.yaml:2: "},
+      {"tag: a\nchildren:\n  " + std::string(50'000, '['), "Bad.yaml:3: children: nested more than 128 deep"},
+      {AliasChain(), "Bad.yaml:5: l4: anchors and aliases copy more than 100000 values"},
+      {NestedAnchors(), "Bad.yaml:2: children: anchors and aliases copy more than 100000 values"},
   };
   for (const auto& [yaml, message] : faults) {
     Assets::AddFile("Bad.yaml", yaml);

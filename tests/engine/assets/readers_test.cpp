@@ -1,0 +1,77 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+
+#include "engine/assets/json.h"
+#include "engine/assets/split.h"
+
+namespace testing {
+namespace {
+
+using engine::ContentError;
+using engine::Json;
+using engine::Node;
+
+/// A map of `width` members, "k0000": 0 and on, in JSON that is also YAML; `tail` is written after them.
+std::string Map(int width, std::string_view tail = {}) {
+  std::string text = "{";
+  for (int member = 0; member < width; ++member)
+    text += fmt::format("{}\"k{:04}\": {}", member ? ", " : "", member, member);
+  return fmt::format("{}{}}}", text, tail);
+}
+
+std::string Maps(int count, int width) {
+  std::string text = "[" + Map(width);
+  for (int map = 1; map < count; ++map) text += ", " + Map(width);
+  return text + "]";
+}
+
+/// The shortest of a few reads, which a busy machine lengthens the least.
+double SecondsToRead(const std::function<void(const std::string&)>& read, const std::string& text) {
+  double shortest = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    read(text);
+    shortest = std::min(shortest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return shortest;
+}
+
+TEST(Readers, AWideMapReadsAsFastAsNarrowOnesOfTheSameSize) {
+  constexpr int kWidth = 4095;
+  constexpr int kNarrowWidth = 15;
+  const std::string wide = Maps(8, kWidth);
+  const std::string narrow = Maps(8 * kWidth / kNarrowWidth, kNarrowWidth);
+  const std::pair<const char*, std::function<void(const std::string&)>> readers[] = {
+      {"JSON", [](const std::string& text) { Json::Parse(text); }},
+      {"YAML", [](const std::string& text) { Node::ParseYaml(text, "Wide.yaml"); }},
+  };
+  for (const auto& [name, read] : readers) {
+    const double wideSeconds = SecondsToRead(read, wide);
+    const double narrowSeconds = SecondsToRead(read, narrow);
+    EXPECT_LT(wideSeconds, 3 * narrowSeconds)
+        << fmt::format("{}: {:.3f} s against {:.3f} s", name, wideSeconds, narrowSeconds);
+  }
+}
+
+TEST(Readers, AKeyGivenTwiceKeepsItsFirstPlaceInJsonAndIsAFaultInYaml) {
+  // In a narrow map, and in a wide one, for keys that came before it grew wide and after.
+  EXPECT_EQ(Json::Write(Json::Parse(R"({"a": 1, "b": 2, "a": 3})")), R"({"a":3,"b":2})");
+  const std::string changed = engine::ReplaceAll(engine::ReplaceAll(Map(40), R"("k0003": 3)", R"("k0003": "a")"),
+                                                 R"("k0030": 30)", "\"k0030\": \"b\"");
+  EXPECT_EQ(Json::Write(Json::Parse(Map(40, R"(, "k0003": "a", "k0030": "b")"))), Json::Write(Json::Parse(changed)));
+
+  const std::pair<std::string, const char*> twice[] = {
+      {"{a: 1, b: 2, a: 3}", "Twice.yaml:1: 'a' is given twice"},
+      {Map(40, R"(, "k0003": 0)"), "Twice.yaml:1: 'k0003' is given twice"},
+      {"\n" + Map(40, R"(, "k0030": 0)"), "Twice.yaml:2: 'k0030' is given twice"},
+  };
+  for (const auto& [yaml, message] : twice) {
+    EXPECT_THAT([&] { Node::ParseYaml(yaml, "Twice.yaml"); }, ThrowsMessage<ContentError>(StrEq(message)));
+  }
+}
+
+}  // namespace
+}  // namespace testing
