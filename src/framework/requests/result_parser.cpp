@@ -47,9 +47,11 @@ Node ResultParser::ParseDictionary(const std::string& response) {
 
 Node ResultParser::ParseDictionary(const std::string& response, std::optional<std::string>& failure) {
   try {
-    const Node envelope = ParseEnvelope(response);
-    const Node& result = envelope.Require("result");
-    return result.IsMap() ? result : Node();
+    Node envelope = ParseEnvelope(response);
+    envelope.Require("result");
+    // Taken, not copied: the result of a configuration can be most of a reply of many megabytes.
+    Node& result = *envelope.Find("result");
+    return result.IsMap() ? std::move(result) : Node();
   } catch (const engine::ContentError& error) {
     failure = FailureLine(response, error);
     return Node(Node::Kind::Map);
