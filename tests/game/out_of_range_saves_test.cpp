@@ -1,0 +1,86 @@
+#include <functional>
+#include <limits>
+
+#include "engine/storage/preferences.h"
+#include "engine/time/clock.h"
+#include "framework/event_center.h"
+#include "framework/save/save_keys.h"
+#include "game/screens/screens_test.h"
+#include "hero/run/player_level_manager.h"
+#include "progression/account/game_level_manager.h"
+#include "progression/energy/game_energy_manager.h"
+#include "progression/heroes/hero_leveling_manager.h"
+#include "progression/inventory/inventory_manager.h"
+#include "progression/items/level_price_settings.h"
+#include "progression/offline/offline_earnings.h"
+#include "progression/talents/talents_manager.h"
+#include "screens/shop/global_shop_manager.h"
+#include "services/ads/ads_events.h"
+#include "services/tracking/logging_tcr_helper.h"
+
+namespace Scripts {
+namespace {
+
+using engine::SaveFile;
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::Le;
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+constexpr int kSmallest = std::numeric_limits<int>::min();
+
+/// The game of a player whose own files hold numbers that no play makes.
+class OutOfRangeSaves : public testing::ScreensTest {
+ protected:
+  void BeforeStart() override {
+    ScreensTest::BeforeStart();
+    engine::Clock::Advance(std::exchange(absence, {}));
+    if (storing) std::exchange(storing, {})();
+  }
+
+  /// Launches again, after that much time away, on what `store` writes.
+  void RestartOn(std::function<void()> store, engine::TimeSpan away = {}) {
+    storing = std::move(store);
+    absence = away;
+    Restart();
+  }
+
+  /// The warnings of the readers of those keys, one each.
+  void ExpectOneWarningEach(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) EXPECT_THAT(logLines, Contains(HasSubstr("Saved " + key + ": ")).Times(1));
+    logLines.clear();
+  }
+
+  std::function<void()> storing;
+  engine::TimeSpan absence;
+};
+
+TEST_F(OutOfRangeSaves, AnAccountLevelPastWhatAFloatRequiresIsTheTopLevelWhichRewardsOnlyFill) {
+  const int top = GameLevelManager::TopLevel();
+  for (const auto& [stored, read] : {std::pair{kLargest, top}, {1000, top}, {kSmallest, 0}}) {
+    SCOPED_TRACE(stored);
+    RestartOn([&] {
+      SaveFile::Save("CGL", stored);
+      SaveFile::Delete("CGLP");
+    });
+    EXPECT_EQ(GameLevelManager::CurrentGameLevel(), read);
+    ExpectOneWarningEach({"CGL"});
+  }
+
+  RestartOn([&] {
+    SaveFile::Save("CGL", top - 1);
+    SaveFile::Delete("CGLP");
+  });
+  for (int run = 0; run < 6; ++run) {
+    GameLevelManager::IncrementCurrentExperienceValue(GameLevelManager::GameLevelProgress().RequiredExperienceValue);
+    player.Wait(0.5f);
+  }
+  EXPECT_EQ(GameLevelManager::CurrentGameLevel(), top);
+  const StashedGameLevelProgress progress = GameLevelManager::GameLevelProgress();
+  EXPECT_EQ(progress.CurrentExperienceValue, progress.RequiredExperienceValue);
+}
+
+}  // namespace
+}  // namespace Scripts
