@@ -82,5 +82,19 @@ TEST_F(OutOfRangeSaves, AnAccountLevelPastWhatAFloatRequiresIsTheTopLevelWhichRe
   EXPECT_EQ(progress.CurrentExperienceValue, progress.RequiredExperienceValue);
 }
 
+TEST_F(OutOfRangeSaves, EnergyBelowNoneOrAWaitBeyondAPointsComesBackLikeNone) {
+  for (const auto& [energy, wait] : {std::pair{kSmallest, 0.0f}, {0, 3e38f}}) {
+    SCOPED_TRACE(energy);
+    RestartOn(
+        [&] {
+          SaveFile::Save("GES", energy);
+          SaveFile::Save("GETS", wait);
+        },
+        engine::TimeSpan::FromHours(8));
+    EXPECT_EQ(GameEnergyManager::EnergyCount(), GameEnergyManager::kFullEnergy);
+    ExpectOneWarningEach({energy < 0 ? "GES" : "GETS"});
+  }
+}
+
 }  // namespace
 }  // namespace Scripts
