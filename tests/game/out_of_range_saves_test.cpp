@@ -96,5 +96,43 @@ TEST_F(OutOfRangeSaves, EnergyBelowNoneOrAWaitBeyondAPointsComesBackLikeNone) {
   }
 }
 
+TEST_F(OutOfRangeSaves, ACountBeyondAnyPlayIsReadAsTheMostAndAGainDoesNotOverflowIt) {
+  struct Count {
+    std::string key;
+    std::function<int()> read;
+    std::function<void()> grow;
+  };
+  const auto melee = EquipmentType::MeleeWeapon;
+  const Count counts[] = {
+      {"CrystalsCount", HeroLevelingManager::CrystalsCount, [] { HeroLevelingManager::SetCrystals(1); }},
+      {"MeleeWeaponScrollCount", [=] { return InventoryManager::GetMaterialsCountEquipmentType(melee); },
+       [=] { InventoryManager::AddScrollsByType(1, melee); }},
+      {"KeyForChest1", [] { return GlobalShopManager::Keys(TimedChest::Daily); },
+       [] { GlobalShopManager::AddKeys(TimedChest::Daily, 1); }},
+      {"SCRC", PlayerLevelManager::CollectedRevivesCount, [] { PlayerLevelManager::CollectRevives(1); }},
+      {"GES", GameEnergyManager::EnergyCount, GameEnergyManager::IncreaseEnergy},
+      {"ATUC", GameLevelManager::AvailableTalentUpgrade, GameLevelManager::LevelUp},
+      {"RateMeAttempts", [] { return SaveFile::Load("RateMeAttempts", 0); },
+       [] { PubSubManager::Publish(ShowPanelEvent{PanelsType::RateMePopupPanel}); }},
+      {Brimsel::SaveKeys::RV_COUNT, [] { return Brimsel::LoggingTcrHelper::Instance().RvCount(); },
+       [] {
+         Brimsel::EventCenter::PostEvent(
+             Brimsel::OnAdsEvent{.state = Brimsel::AdsState::Success, .adsType = Brimsel::AdsType::RewardedVideo});
+       }},
+  };
+  for (const Count& count : counts) {
+    SCOPED_TRACE(count.key);
+    RestartOn([&] {
+      count.key == Brimsel::SaveKeys::RV_COUNT ? engine::Preferences::SetInt(count.key, kLargest)
+                                               : SaveFile::Save(count.key, kLargest);
+    });
+    count.grow();
+    // Some are read again from the file, as the most.
+    EXPECT_THAT(count.read(),
+                AllOf(Ge(SaveFile::kMostCount), Le(SaveFile::kMostCount + GameEnergyManager::kSmallGift)));
+    ExpectOneWarningEach({count.key});
+  }
+}
+
 }  // namespace
 }  // namespace Scripts

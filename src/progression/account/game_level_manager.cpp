@@ -56,7 +56,8 @@ void GameLevelManager::Initialize() {
   self.settings = engine::Assets::Load<GameLevelProgressSettings>("GameLevelProgressSettings/GameProgressSettings");
   self.topLevel = FindTopLevel();
   self.currentGameLevel = SaveFile::LoadWithin(kLevelKey, 0, 0, self.topLevel);
-  self.availableTalentUpgrade = SaveFile::Load(kTalentUpgradesKey, kFirstTalentUpgrades);
+  self.availableTalentUpgrade =
+      SaveFile::LoadWithin(kTalentUpgradesKey, kFirstTalentUpgrades, -SaveFile::kMostCount, SaveFile::kMostCount);
   self.gameLevelProgress = SaveFile::Load(kProgressKey, FreshProgress());
 }
 

@@ -113,7 +113,7 @@ void HeroLevelingManager::PaymentForHeroLevelUp(float needCoinsForLevelUp, int n
   GameCurrencyManager::Add(-needCoinsForLevelUp);
 }
 
-int HeroLevelingManager::CrystalsCount() { return SaveFile::Load(kCrystalsKey, 0); }
+int HeroLevelingManager::CrystalsCount() { return SaveFile::LoadCount(kCrystalsKey); }
 
 void HeroLevelingManager::SetCrystals(int crystals) { SaveFile::Save(kCrystalsKey, CrystalsCount() + crystals); }
 
