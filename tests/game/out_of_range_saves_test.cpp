@@ -134,5 +134,38 @@ TEST_F(OutOfRangeSaves, ACountBeyondAnyPlayIsReadAsTheMostAndAGainDoesNotOverflo
   }
 }
 
+TEST_F(OutOfRangeSaves, TalentsAndHeroesAreReadBetweenNoLevelAndTheirLast) {
+  RestartOn([] {
+    SaveFile::Save("TPP_Damage", kSmallest);
+    SaveFile::Save("TPP_Luck", kLargest);
+    SaveFile::Save("TPP_Vitality", kLargest);
+    SaveFile::Save("HeroesLevels", std::vector<engine::Vec2>{{0, -3e38f}, {1, 3e38f}});
+  });
+  const int most = GameLevelManager::TopLevel() + 2;
+  EXPECT_EQ(TalentsManager::GetTalentStatsByType(TalentType::Damage)->TalentLevel, 0);
+  EXPECT_EQ(TalentsManager::GetTalentStatsByType(TalentType::Luck)->TalentLevel, most);
+  EXPECT_EQ(TalentsManager::CurrentTalentTreeLevel(), 2 * most);
+  const std::vector<Hero>& heroes = HeroLevelingManager::Heroes();
+  EXPECT_EQ(HeroLevelingManager::GetHeroLevel(heroes.at(0)), 0);
+  EXPECT_EQ(HeroLevelingManager::GetHeroLevel(heroes.at(1)),
+            int(HeroLevelingManager::HeroLevelUpgradeSettings().priceSettings.size()));
+  ExpectOneWarningEach({"TPP_Damage", "TPP_Luck", "TPP_Vitality", "HeroesLevels"});
+}
+
+TEST_F(OutOfRangeSaves, AnItemPastItsPricesIsReadAtTheLastLevelAndOneBelowThemAtTheFirst) {
+  InventoryManager::AddItemToInventory(InventoryManager::GetRandomItem());
+  ItemInInventory stashed = InventoryManager::ItemsInInventory().back();
+  ItemInInventory worn = InventoryManager::LastEquippedItems().at(0);
+  stashed.LevelIndex = kLargest;
+  worn.LevelIndex = kSmallest;
+  RestartOn([&] {
+    SaveFile::Save("SI", ItemsInInventory{{stashed}});
+    SaveFile::Save("LEIs", std::vector{worn});
+  });
+  EXPECT_EQ(InventoryManager::ItemsInInventory().at(0).LevelIndex, InventoryManager::ItemLevelCount() - 1);
+  EXPECT_EQ(InventoryManager::GetLastEquippedItemByItemType(worn.ItemType).LevelIndex, 0);
+  ExpectOneWarningEach({"SI", "LEIs"});
+}
+
 }  // namespace
 }  // namespace Scripts
