@@ -167,5 +167,20 @@ TEST_F(OutOfRangeSaves, AnItemPastItsPricesIsReadAtTheLastLevelAndOneBelowThemAt
   ExpectOneWarningEach({"SI", "LEIs"});
 }
 
+TEST_F(OutOfRangeSaves, OfflineEarningsOfMaterialsBeyondAnyPlayOrOfMinutesFarBackAddUp) {
+  TalentsManager::UpgradeTalent(TalentType::Luck);
+  OfflineEarnings::Begin();
+  RestartOn(
+      [] {
+        SaveFile::Save("ItemCounts", std::vector{0, kLargest, kLargest, kSmallest});
+        SaveFile::Save("MinutesBeforeUpdate", kSmallest);
+      },
+      engine::TimeSpan::FromHours(2));
+  const OfflineEarnings::Counts counts = OfflineEarnings::Accrue();
+  EXPECT_GT(counts[0], 0) << "coins for the minutes since, and no debt";
+  EXPECT_EQ(counts[1] + counts[2] + counts[3], 2 * SaveFile::kMostCount);
+  ExpectOneWarningEach({"ItemCounts"});
+}
+
 }  // namespace
 }  // namespace Scripts
