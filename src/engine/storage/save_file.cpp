@@ -1,6 +1,7 @@
 #include "engine/storage/save_file.h"
 
 #include <map>
+#include <set>
 
 #include "engine/assets/json.h"
 #include "engine/net/http.h"
@@ -20,6 +21,8 @@ struct SaveFileState {
   }
 
   std::map<std::string, std::optional<Node>, std::less<>> values;
+  /// The keys whose number has been brought within its bounds, each told once.
+  std::set<std::string, std::less<>> outside;
 };
 
 auto& Values() { return State<SaveFileState>().values; }
@@ -59,6 +62,12 @@ const Node* SaveFile::Find(std::string_view key) {
   auto found = Values().find(key);
   if (found == Values().end()) found = Values().emplace(key, ReadFile(key)).first;
   return found->second ? &*found->second : nullptr;
+}
+
+void SaveFile::WarnOutside(std::string_view key, const std::array<std::string, 4>& numbers) {
+  if (!State<SaveFileState>().outside.emplace(key).second) return;
+  const auto& [value, lowest, highest, used] = numbers;
+  Log::Warning("Saved {}: {} is not a number between {} and {}; {} is used instead", key, value, lowest, highest, used);
 }
 
 void SaveFile::Reject(std::string_view key) {

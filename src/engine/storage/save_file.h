@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <limits>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -13,6 +16,10 @@ namespace engine {
 /// frame stored. A value that does not read as the type asked for counts as a damaged file.
 class SaveFile {
  public:
+  /// The most that a stored count holds: more than any play gathers, and little enough that a thousand of them still
+  /// fit an int, so that what is added to it does not overflow.
+  static constexpr int kMostCount = 1'000'000;
+
   template <class T>
   static void Save(std::string_view key, const T& value) {
     if constexpr (std::is_convertible_v<T, std::string_view>) {
@@ -36,6 +43,28 @@ class SaveFile {
     return defaultValue;
   }
 
+  /// A stored number within [lowest, highest]. One outside comes from no play: the nearer end is used instead, with a
+  /// warning at its first reading. The file keeps the number until the value is saved again.
+  template <class T>
+  static T LoadWithin(std::string_view key, T defaultValue, T lowest, T highest) {
+    return Within(key, Load(key, defaultValue), lowest, highest);
+  }
+
+  /// The same for a number that has been read already, out of the stored value that `key` names.
+  template <class T>
+  static T Within(std::string_view key, T value, T lowest, T highest) {
+    if (lowest <= value && value <= highest) return value;
+    const T used = value < lowest ? lowest : highest;
+    WarnOutside(key, {WriteValue(value).Text(), WriteValue(lowest).Text(), WriteValue(highest).Text(),
+                      WriteValue(used).Text()});
+    return used;
+  }
+
+  /// A stored count, of at most `kMostCount`. One below 0 is kept: nothing is taken from a count that has too little.
+  static int LoadCount(std::string_view key, int defaultValue = 0) {
+    return LoadWithin(key, defaultValue, std::numeric_limits<int>::min(), kMostCount);
+  }
+
   static bool KeyExists(std::string_view key) { return Find(key) != nullptr; }
   static void Delete(std::string_view key);
 
@@ -50,6 +79,8 @@ class SaveFile {
   static void Store(std::string_view key, Node value);
   static const Node* Find(std::string_view key);
   static void Reject(std::string_view key);
+  /// The number, the lowest, the highest, and the one used instead, as text.
+  static void WarnOutside(std::string_view key, const std::array<std::string, 4>& numbers);
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void RecordRevive(std::string source) {
 }  // namespace
 
 void RunState::LoadAllowances() {
-  collectedRevivesCount = SaveFile::Load(kBoughtRevivesKey, 0);
+  collectedRevivesCount = SaveFile::LoadCount(kBoughtRevivesKey);
 
   remainRvForWheel = float(SaveFile::Load(kWheelVideosKey, kWheelVideosADay));
   if (Today() > SaveFile::Load(kWheelDayKey, Today()).Date()) PlayerLevelManager::SetRemainRvForWheel(kWheelVideosADay);

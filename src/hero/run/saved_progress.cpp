@@ -1,5 +1,7 @@
 #include "hero/run/saved_progress.h"
 
+#include <limits>
+
 #include "engine/assets/fields.h"
 #include "engine/storage/save_file.h"
 #include "world/locations/location_manager.h"
@@ -32,9 +34,11 @@ void SavedProgress::Describe(engine::Fields& fields) {
 }
 
 std::optional<SavedProgress> SavedProgress::Load() {
-  const auto run = engine::SaveFile::Load<SavedProgress>(kKey);
+  using engine::SaveFile;
+  auto run = SaveFile::Load<SavedProgress>(kKey);
+  run.KillsCount = SaveFile::Within(kKey, run.KillsCount, std::numeric_limits<int>::min(), SaveFile::kMostCount);
   if (run.CurrentHpValue >= 1 && run.RoomIndex >= 0 && run.RoomIndex < LocationManager::kLastRoom) return run;
-  engine::SaveFile::Delete(kKey);
+  SaveFile::Delete(kKey);
   return std::nullopt;
 }
 

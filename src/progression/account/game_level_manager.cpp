@@ -1,5 +1,8 @@
 #include "progression/account/game_level_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/events/pub_sub_manager.h"
 #include "core/ui/panel_events.h"
 #include "engine/assets/assets.h"
@@ -23,11 +26,22 @@ struct AccountState {
   int availableTalentUpgrade = 0;
   /// What was left over at the last level-up.
   float levelExperienceDelta = 0;
+  int topLevel = 0;
 };
 AccountState& Self() { return engine::State<AccountState>(); }
 
-StashedGameLevelProgress FreshProgress() {
-  return {Self().settings->levelUpRequiredExperience.Evaluate(Self().currentGameLevel)};
+float Requirement(int level) { return Self().settings->levelUpRequiredExperience.Evaluate(level); }
+
+StashedGameLevelProgress FreshProgress() { return {Requirement(Self().currentGameLevel)}; }
+
+/// The last level whose requirement a float still holds twice over, so that the experience of a level and a reward as
+/// large as it add up to a number. The requirements rise with the level.
+int FindTopLevel() {
+  int top = 0;
+  for (int step = engine::SaveFile::kMostCount; step > 0; step /= 2) {
+    while (top + step <= engine::SaveFile::kMostCount && std::isfinite(2 * Requirement(top + step))) top += step;
+  }
+  return top;
 }
 
 }  // namespace
@@ -40,20 +54,27 @@ void StashedGameLevelProgress::Describe(engine::Fields& fields) {
 void GameLevelManager::Initialize() {
   AccountState& self = Self();
   self.settings = engine::Assets::Load<GameLevelProgressSettings>("GameLevelProgressSettings/GameProgressSettings");
-  self.currentGameLevel = SaveFile::Load(kLevelKey, 0);
-  self.availableTalentUpgrade = SaveFile::Load(kTalentUpgradesKey, kFirstTalentUpgrades);
+  self.topLevel = FindTopLevel();
+  self.currentGameLevel = SaveFile::LoadWithin(kLevelKey, 0, 0, self.topLevel);
+  self.availableTalentUpgrade =
+      SaveFile::LoadWithin(kTalentUpgradesKey, kFirstTalentUpgrades, -SaveFile::kMostCount, SaveFile::kMostCount);
   self.gameLevelProgress = SaveFile::Load(kProgressKey, FreshProgress());
 }
 
 int GameLevelManager::CurrentGameLevel() { return Self().currentGameLevel; }
 
+int GameLevelManager::TopLevel() { return Self().topLevel; }
+
 StashedGameLevelProgress GameLevelManager::GameLevelProgress() { return Self().gameLevelProgress; }
 
 void GameLevelManager::IncrementCurrentExperienceValue(float incrementExperienceValue) {
   StashedGameLevelProgress& progress = Self().gameLevelProgress;
-  progress.CurrentExperienceValue += incrementExperienceValue;
+  const float gathered = progress.CurrentExperienceValue + incrementExperienceValue;
+  // The top level fills up, and no further.
+  const bool isTop = CurrentGameLevel() >= TopLevel();
+  progress.CurrentExperienceValue = isTop ? std::min(gathered, progress.RequiredExperienceValue) : gathered;
   PubSubManager::Publish(GameLevelValueChangeEvent{CurrentGameLevel(), progress});
-  if (progress.RequiredExperienceValue <= progress.CurrentExperienceValue) {
+  if (!isTop && progress.RequiredExperienceValue <= progress.CurrentExperienceValue) {
     Self().levelExperienceDelta = progress.CurrentExperienceValue - progress.RequiredExperienceValue;
     LevelUp();
     PubSubManager::Publish(ShowPanelEvent{PanelsType::GameLevelUpPanel});
@@ -64,6 +85,7 @@ void GameLevelManager::IncrementCurrentExperienceValue(float incrementExperience
 void GameLevelManager::AddDeltaExperience() { IncrementCurrentExperienceValue(Self().levelExperienceDelta); }
 
 void GameLevelManager::LevelUp() {
+  if (CurrentGameLevel() >= TopLevel()) return;
   ++Self().currentGameLevel;
   ++Self().availableTalentUpgrade;
   Self().gameLevelProgress = FreshProgress();

@@ -26,11 +26,14 @@ class GameLevelManager {
 
   /// Counted from 0, and shown plus 1.
   static int CurrentGameLevel();
+  /// The last level that can be reached: past it, what a level takes would soon be more than a float holds.
+  static int TopLevel();
   static StashedGameLevelProgress GameLevelProgress();
   /// Gains at most one level, and then opens the level-up panel, which passes on the rest with `AddDeltaExperience`.
+  /// The top level keeps at most its requirement.
   static void IncrementCurrentExperienceValue(float incrementExperienceValue);
   static void AddDeltaExperience();
-  /// One level, without experience or a panel.
+  /// One level, without experience or a panel; none at the top level.
   static void LevelUp();
 
   /// Only a count; the account level is what allows a purchase.

@@ -1,6 +1,7 @@
 #include "progression/energy/game_energy_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/events/pub_sub_manager.h"
 #include "core/notifications/notifications_manager.h"
@@ -67,8 +68,11 @@ void GameEnergyManager::Initialize() {
   self.offlineTime = std::max(OfflineManager::OfflineTime(), 0.0f);
   PubSubManager::RegisterListener<GoToOfflineEvent>(&OnGoToOffline, true);
 
-  self.energyCount = SaveFile::Load(kEnergyKey, kFullEnergy);
-  self.energyRestoreTime = IsFull() ? 0 : SaveFile::Load(kRestoreTimeKey, 0.0f);
+  // Nothing spends below 0, and no wait is longer than a point's.
+  self.energyCount = SaveFile::LoadWithin(kEnergyKey, kFullEnergy, 0, SaveFile::kMostCount);
+  const float longestWait = float(self.requiredTimeForPointValue);
+  self.energyRestoreTime =
+      IsFull() ? 0 : SaveFile::LoadWithin(kRestoreTimeKey, 0.0f, std::numeric_limits<float>::lowest(), longestWait);
   TemplateManager::InitializeManagerBehaviour<GameEnergyBehaviour>();
   ChangeEnergyTimeValue(self.offlineTime);
 }

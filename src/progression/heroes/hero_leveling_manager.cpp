@@ -61,6 +61,14 @@ void AddLevels(const Hero& hero, int count) {
   SaveFile::Save(kLevelsKey, levels);
 }
 
+/// A hero's levels end with the table of their prices.
+void KeepLevelsWithinTheTable() {
+  Levels levels = SaveFile::Load<Levels>(kLevelsKey);
+  const auto highest = float(Self().heroLevelUpgradeSettings->priceSettings.size());
+  for (engine::Vec2& entry : levels) entry.y = SaveFile::Within(kLevelsKey, entry.y, 0.0f, highest);
+  SaveFile::Save(kLevelsKey, levels);
+}
+
 }  // namespace
 
 void HeroLevelingManager::Initialize() {
@@ -68,6 +76,7 @@ void HeroLevelingManager::Initialize() {
       "Heroes/Hero Level Upgrade Settings/HeroLevelUpgradeSettings");
   for (const auto& settings : engine::Assets::LoadAll<HeroSettings>("Heroes")) Heroes().push_back(HeroOf(*settings));
   std::ranges::stable_sort(Heroes(), {}, &Hero::HeroIndex);
+  KeepLevelsWithinTheTable();
   for (const Hero& hero : Heroes()) AddLevels(hero, 0);
   if (FindSelected()) SelectHero(SelectedHero());
 }
@@ -113,7 +122,7 @@ void HeroLevelingManager::PaymentForHeroLevelUp(float needCoinsForLevelUp, int n
   GameCurrencyManager::Add(-needCoinsForLevelUp);
 }
 
-int HeroLevelingManager::CrystalsCount() { return SaveFile::Load(kCrystalsKey, 0); }
+int HeroLevelingManager::CrystalsCount() { return SaveFile::LoadCount(kCrystalsKey); }
 
 void HeroLevelingManager::SetCrystals(int crystals) { SaveFile::Save(kCrystalsKey, CrystalsCount() + crystals); }
 

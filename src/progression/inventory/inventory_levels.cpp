@@ -22,6 +22,10 @@ int CommonItemsIn(ItemRarityType rarity) {
 
 }  // namespace
 
+int InventoryManager::ItemLevelCount() {
+  return int(InventoryState::Get().itemLevelUpgradeSettings->priceSettings.size());
+}
+
 float InventoryManager::GetCurrentCoinPrice(int levelIndex) { return PriceOf(levelIndex).x; }
 
 int InventoryManager::GetCurrentScrollsPrice(int levelIndex) { return engine::TruncateToInt(PriceOf(levelIndex).y); }

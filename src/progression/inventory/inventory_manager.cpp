@@ -52,12 +52,19 @@ void LoadSettings() {
   }
 }
 
+/// An item's level has a row of prices.
+int WithinThePrices(std::string_view key, int levelIndex) {
+  return SaveFile::Within(key, levelIndex, 0, InventoryManager::ItemLevelCount() - 1);
+}
+
 void LoadItems() {
   InventoryState& self = Self();
-  for (const ItemInInventory& item : SaveFile::Load<ItemsInInventory>(kBagKey).StashedInventory) {
+  for (ItemInInventory item : SaveFile::Load<ItemsInInventory>(kBagKey).StashedInventory) {
+    item.LevelIndex = WithinThePrices(kBagKey, item.LevelIndex);
     (IsKnown(item) ? self.itemsInInventory : self.unknownInInventory).push_back(item);
   }
-  for (ItemInInventory& item : SaveFile::Load<std::vector<ItemInInventory>>(kEquippedKey)) {
+  for (ItemInInventory item : SaveFile::Load<std::vector<ItemInInventory>>(kEquippedKey)) {
+    item.LevelIndex = WithinThePrices(kEquippedKey, item.LevelIndex);
     const int lastSlot = item.ItemType == EquipmentType::Ring ? InventoryManager::kRingSlots - 1 : 0;
     if (!IsKnown(item)) {
       self.unknownEquipped.push_back(item);

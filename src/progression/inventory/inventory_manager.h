@@ -88,6 +88,8 @@ class InventoryManager {
   static const ItemBonusValue& GetRandomBonusForItem();
 
   // Levels and dismantling.
+  /// The levels that an item can have, one for each row of prices.
+  static int ItemLevelCount();
   static float GetCurrentCoinPrice(int levelIndex);
   static int GetCurrentScrollsPrice(int levelIndex);
   /// Raises a bag entry or a worn item and takes the scrolls. The cap and the counter are the caller's to check.

@@ -28,7 +28,7 @@ const Scrolls* FindScrolls(Value Scrolls::*field, Value value) {
   return found == std::end(kScrolls) ? nullptr : found;
 }
 
-int Count(const Scrolls* scrolls) { return scrolls ? engine::SaveFile::Load(scrolls->key, 0) : 0; }
+int Count(const Scrolls* scrolls) { return scrolls ? engine::SaveFile::LoadCount(scrolls->key) : 0; }
 
 void Add(const Scrolls* scrolls, int count) {
   if (scrolls) engine::SaveFile::Save(scrolls->key, Count(scrolls) + count);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "core/currency/game_currency_manager.h"
 #include "engine/math/numbers.h"
@@ -25,11 +26,14 @@ constexpr float kMaterialsPerHourAndLevel = 0.72f;
 
 engine::DateTime OldTime() { return SaveFile::Load(kOldTimeKey, engine::Clock::Now()); }
 
-/// A stored list that is too short is filled up with zeros.
+/// A stored list that is too short is filled up with zeros. The materials are only ever counted up from 0.
 OfflineEarnings::Counts LoadCounts() {
   OfflineEarnings::Counts counts{};
   const auto stored = SaveFile::Load<std::vector<int>>(kCountsKey);
   std::copy_n(stored.begin(), std::min(stored.size(), counts.size()), counts.begin());
+  for (int& materials : std::span(counts).subspan(1)) {
+    materials = SaveFile::Within(kCountsKey, materials, 0, SaveFile::kMostCount);
+  }
   return counts;
 }
 
@@ -49,7 +53,8 @@ int OfflineEarnings::SecondsToWait() {
 OfflineEarnings::Counts OfflineEarnings::Accrue() {
   const Talent& luck = *TalentsManager::GetTalentStatsByType(TalentType::Luck);
   const int minutes = std::min(engine::TruncateToInt(Elapsed().TotalMinutes()), kLongestHours * 60);
-  const int newMinutes = minutes - SaveFile::Load(kMinutesKey, 0);
+  // In a double, as a clock set far back stores the fewest minutes that an int holds.
+  const int newMinutes = engine::TruncateToInt(double(minutes) - SaveFile::Load(kMinutesKey, 0));
   SaveFile::Save(kMinutesKey, minutes);
 
   Counts counts = LoadCounts();

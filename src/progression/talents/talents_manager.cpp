@@ -37,6 +37,10 @@ std::string LevelKey(const TalentSettings& settings) {
   return "TPP_" + std::string(engine::EnumName(settings.talentType));
 }
 
+/// The tree rises at most two steps more than there are account levels, when it opens at level 0; no talent rises
+/// further.
+int MostTalentLevel() { return GameLevelManager::TopLevel() + 2; }
+
 /// Every talent's name is one word, so a name in any case is found by giving it one capital.
 std::optional<TalentType> ParseTalent(std::string name) {
   for (bool isFirst = true; char& letter : name) {
@@ -68,7 +72,7 @@ void TalentsManager::Initialize() {
   self.talentPriceProgress =
       engine::Assets::Load<TalentPriceProgress>("TalentsSettings/PriceProgress/TalentPriceProgress");
   for (const auto& settings : engine::Assets::LoadAll<TalentSettings>("TalentsSettings")) {
-    self.talents.push_back({settings, SaveFile::Load(LevelKey(*settings), 0)});
+    self.talents.push_back({settings, SaveFile::LoadWithin(LevelKey(*settings), 0, 0, MostTalentLevel())});
     self.currentTalentTreeLevel += self.talents.back().TalentLevel;
   }
   InitTalentPath();

@@ -31,7 +31,7 @@ void RateMePopupPanel::SetPanel(const std::any& subData) {
 
 void RateMePopupPanel::UpdatePanel() {
   ReportPopup("location_complete", "rate_me", "world_panel");
-  rateMeAttempts = engine::SaveFile::Load(kAttemptsKey, 0) + 1;
+  rateMeAttempts = engine::SaveFile::LoadCount(kAttemptsKey) + 1;
   engine::SaveFile::Save(kAttemptsKey, rateMeAttempts);
   Report("attempt");
   const bool showsHearts = GameSettingsManager::RateMePopupHearts() == 1;

@@ -83,7 +83,7 @@ engine::TimeSpan GlobalShopManager::TimeUntilFree(TimedChest chest) {
   return OldTimeForChest(chest) + engine::TimeSpan::FromSeconds(RuleOf(chest).periodSeconds) - engine::Clock::Now();
 }
 
-int GlobalShopManager::Keys(TimedChest chest) { return SaveFile::Load(RuleOf(chest).keysKey, 0); }
+int GlobalShopManager::Keys(TimedChest chest) { return SaveFile::LoadCount(RuleOf(chest).keysKey); }
 
 void GlobalShopManager::AddKeys(TimedChest chest, int change) {
   SaveFile::Save(RuleOf(chest).keysKey, Keys(chest) + change);

@@ -1,8 +1,11 @@
 #include "services/tracking/logging_tcr_helper.h"
 
+#include <limits>
+
 #include "engine/assets/enum_names.h"
 #include "engine/assets/split.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_file.h"
 #include "engine/time/clock.h"
 #include "framework/framework_events.h"
 #include "framework/global_context.h"
@@ -62,7 +65,10 @@ void LoggingTcrHelper::BeforeSceneLoad() {
   EventCenter::RegisterEvent<OnGlobalContextReadyEvent>(OnReady);
 }
 
-int LoggingTcrHelper::RvCount() const { return Preferences::GetInt(SaveKeys::RV_COUNT); }
+int LoggingTcrHelper::RvCount() const {
+  return engine::SaveFile::Within(SaveKeys::RV_COUNT, Preferences::GetInt(SaveKeys::RV_COUNT),
+                                  std::numeric_limits<int>::min(), engine::SaveFile::kMostCount);
+}
 
 int LoggingTcrHelper::DayOfPlaying() const {
   const engine::DateTime now = engine::Clock::Now();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/currency/game_currency_manager.h"
 #include "core/ui/panel_events.h"
 #include "engine/storage/save_file.h"
@@ -86,6 +88,20 @@ TEST_F(SavedRun, IsNotResumedOnceItIsGoneOrEmpty) {
   EXPECT_FALSE(Hub::PlayerController());
   EXPECT_FALSE(Hub::ProgressExists());
   EXPECT_FALSE(engine::SaveFile::KeyExists(SavedProgress::kKey));
+}
+
+TEST_F(SavedRun, ResumesAKillCountBeyondAnyPlayAsTheMost) {
+  QuitInRoom(3);
+  auto run = engine::SaveFile::Load<SavedProgress>(SavedProgress::kKey);
+  run.KillsCount = std::numeric_limits<int>::max();
+  engine::SaveFile::Save(SavedProgress::kKey, run);
+  Launch();
+  RunFrames(3);
+  Resume();
+  GoToRoom(4);
+  ClearRoom();
+  EXPECT_GT(Hub::KillsCount(), engine::SaveFile::kMostCount);
+  EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Saved IRP: ")).Times(1));
 }
 
 TEST_F(SavedRun, IsLostWithAHeroWhoHasFallen) {
