@@ -36,10 +36,10 @@ const Node& Node::Require(std::string_view entryKey) const {
 }
 
 Node& Node::Set(std::string_view entryKey, Node value) {
-  value.key = entryKey;
   Node* entry = Find(entryKey);
-  kind = Kind::Map;
-  return entry ? *entry = std::move(value) : children.emplace_back(std::move(value));
+  if (!entry) return AddEntry(entryKey, std::move(value));
+  value.key = entryKey;
+  return *entry = std::move(value);
 }
 
 Node& Node::AddEntry(std::string_view entryKey, Node value) {

@@ -61,8 +61,11 @@ class SaveFile {
   }
 
   /// A stored count, of at most `kMostCount`. One below 0 is kept: nothing is taken from a count that has too little.
-  static int LoadCount(std::string_view key, int defaultValue = 0) {
-    return LoadWithin(key, defaultValue, std::numeric_limits<int>::min(), kMostCount);
+  static int LoadCount(std::string_view key, int defaultValue = 0) { return CountWithin(key, Load(key, defaultValue)); }
+
+  /// The same for a count that has been read already, out of the stored value that `key` names.
+  static int CountWithin(std::string_view key, int count) {
+    return Within(key, count, std::numeric_limits<int>::min(), kMostCount);
   }
 
   static bool KeyExists(std::string_view key) { return Find(key) != nullptr; }

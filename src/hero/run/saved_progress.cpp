@@ -1,7 +1,5 @@
 #include "hero/run/saved_progress.h"
 
-#include <limits>
-
 #include "engine/assets/fields.h"
 #include "engine/storage/save_file.h"
 #include "world/locations/location_manager.h"
@@ -36,7 +34,7 @@ void SavedProgress::Describe(engine::Fields& fields) {
 std::optional<SavedProgress> SavedProgress::Load() {
   using engine::SaveFile;
   auto run = SaveFile::Load<SavedProgress>(kKey);
-  run.KillsCount = SaveFile::Within(kKey, run.KillsCount, std::numeric_limits<int>::min(), SaveFile::kMostCount);
+  run.KillsCount = SaveFile::CountWithin(kKey, run.KillsCount);
   if (run.CurrentHpValue >= 1 && run.RoomIndex >= 0 && run.RoomIndex < LocationManager::kLastRoom) return run;
   SaveFile::Delete(kKey);
   return std::nullopt;

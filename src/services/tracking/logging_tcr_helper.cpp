@@ -1,7 +1,5 @@
 #include "services/tracking/logging_tcr_helper.h"
 
-#include <limits>
-
 #include "engine/assets/enum_names.h"
 #include "engine/assets/split.h"
 #include "engine/storage/preferences.h"
@@ -66,8 +64,7 @@ void LoggingTcrHelper::BeforeSceneLoad() {
 }
 
 int LoggingTcrHelper::RvCount() const {
-  return engine::SaveFile::Within(SaveKeys::RV_COUNT, Preferences::GetInt(SaveKeys::RV_COUNT),
-                                  std::numeric_limits<int>::min(), engine::SaveFile::kMostCount);
+  return engine::SaveFile::CountWithin(SaveKeys::RV_COUNT, Preferences::GetInt(SaveKeys::RV_COUNT));
 }
 
 int LoggingTcrHelper::DayOfPlaying() const {
