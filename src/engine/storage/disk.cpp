@@ -40,8 +40,9 @@ bool IsFolder(const std::string& path) {
 }  // namespace
 
 bool Disk::IsSafeName(std::string_view name) {
-  return name.find('\0') == name.npos &&
-         std::ranges::none_of(Split(name, '/'), [](const std::string& step) { return step.empty() || step == ".."; });
+  return name.find('\0') == name.npos && std::ranges::none_of(Split(name, '/'), [](const std::string& step) {
+           return step.empty() || step == "." || step == "..";
+         });
 }
 
 std::optional<std::string> Disk::Read(const std::string& name) const {

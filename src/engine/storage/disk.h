@@ -20,7 +20,7 @@ class Disk {
 
   explicit Disk(std::string folder) : folder(std::move(folder)) {}
 
-  /// Whether `name` stays inside the folder.
+  /// Whether `name` stays inside the folder and names something in it other than a folder of its own.
   static bool IsSafeName(std::string_view name);
 
   /// The largest file that is read. The largest that the game writes is a screen recording of 120 pictures of the
