@@ -112,11 +112,12 @@ void Disk::Remove(const std::string& name) {
 void Disk::SetAside(const std::string& name) {
   if (!Exists(PathOf(name))) return;
   // The folder of damaged files cannot hold itself: what stands in its place goes beside it.
-  const std::string stem = name == kDamagedFolder ? name : fmt::format("{}/{}", kDamagedFolder, name);
-  std::string place;
-  for (int number = 1; place.empty() || Exists(PathOf(place)); ++number) place = fmt::format("{}.{}", stem, number);
-  MakeFolderFor(place);
-  Rename(name, place);
+  if (name == kDamagedFolder) return MoveToFreeName(name, name);
+  try {
+    MoveToFreeName(name, fmt::format("{}/{}", kDamagedFolder, name));
+  } catch (const std::system_error&) {
+    MoveToFreeName(name, name + ".damaged");
+  }
 }
 
 void Disk::SyncFolders() {
@@ -126,7 +127,7 @@ void Disk::SyncFolders() {
   }
 }
 
-void Disk::Rig(std::function<int()> fault) {
+void Disk::Rig(std::function<int(const std::string& path)> fault) {
   const std::lock_guard lock(rigMutex);
   rigged = std::move(fault);
 }
@@ -164,6 +165,13 @@ long Disk::CreateDraft(const std::string& name) {
               [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly); });
 }
 
+void Disk::MoveToFreeName(const std::string& name, const std::string& stem) {
+  std::string place;
+  for (int number = 1; place.empty() || Exists(PathOf(place)); ++number) place = fmt::format("{}.{}", stem, number);
+  MakeFolderFor(place);
+  Rename(name, place);
+}
+
 void Disk::SetAsideObstacle(const std::string& name, bool isWhereAFolderBelongs) {
   SetAside(name);
   const std::lock_guard lock(obstaclesMutex);
@@ -172,7 +180,7 @@ void Disk::SetAsideObstacle(const std::string& name, bool isWhereAFolderBelongs)
 
 long Disk::Call(const std::string& path, const std::function<long()>& call) {
   if (const std::lock_guard lock(rigMutex); rigged) {
-    if (const int error = rigged()) Throw(error, path);
+    if (const int error = rigged(path)) Throw(error, path);
   }
   while (true) {
     if (const long result = call(); result >= 0) return result;

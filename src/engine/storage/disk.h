@@ -44,7 +44,9 @@ class Disk {
   void Rename(const std::string& from, const std::string& to);
   /// A file that is not there is no failure, here and in `SetAside`.
   void Remove(const std::string& name);
-  /// Moves the file among the damaged ones, under a name that is not taken.
+  /// Moves the file among the damaged ones, under a name that is not taken. What cannot be moved there, such as a
+  /// folder that may not be written or a file on another disk, is set aside beside itself as "NAME.damaged.N", since a
+  /// move within its own folder needs neither.
   void SetAside(const std::string& name);
   void SyncFolders();
 
@@ -56,9 +58,9 @@ class Disk {
   };
   std::vector<Obstacle> TakeObstacles();
 
-  /// Lets a test break the disk: `fault` is asked before every system call that writes, and an answer other than 0 is
-  /// that call's error number.
-  void Rig(std::function<int()> fault);
+  /// Lets a test break the disk: `fault` is asked before every system call that writes, with the path that it writes,
+  /// and an answer other than 0 is that call's error number.
+  void Rig(std::function<int(const std::string& path)> fault);
 
  private:
   std::string PathOf(const std::string& name) const { return folder + "/" + name; }
@@ -69,6 +71,8 @@ class Disk {
   /// Makes a file of the game's own for `Replace` to write. One that was left there is removed; anything else that
   /// stands at the name, which opening could block on or write through, is set aside.
   long CreateDraft(const std::string& name);
+  /// Moves the file to the first free name of "STEM.N".
+  void MoveToFreeName(const std::string& name, const std::string& stem);
   /// Sets aside what stands at the name, to be told of.
   void SetAsideObstacle(const std::string& name, bool isWhereAFolderBelongs);
   /// Makes a system call, unless the test's fault comes first.
@@ -77,7 +81,7 @@ class Disk {
   std::string folder;
   std::set<std::string> changedFolders;
   std::mutex rigMutex;
-  std::function<int()> rigged;
+  std::function<int(const std::string& path)> rigged;
   std::mutex obstaclesMutex;
   std::vector<Obstacle> obstacles;
 };

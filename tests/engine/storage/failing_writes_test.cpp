@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/storage/data_folder.h"
+#include "engine/storage/disk.h"
 #include "engine/storage/save_file.h"
 #include "engine/storage/snapshot.h"
 #include "support/engine_test.h"
@@ -13,6 +14,7 @@ namespace {
 
 using engine::DataFolder;
 using engine::SaveFile;
+using std::filesystem::file_type;
 
 using FailingWrites = EngineTest;
 
@@ -20,6 +22,54 @@ using FailingWrites = EngineTest;
 bool SaveCoins(int coins) {
   SaveFile::Save("coins", coins);
   return DataFolder::Flush();
+}
+
+TEST_F(FailingWrites, WhatCannotGoAmongTheDamagedIsSetAsideBesideItself) {
+  const std::filesystem::path folder = dataFolder.Path();
+  struct Case {
+    const char* what;
+    std::string name;
+    file_type type;
+    /// The error of every change within "damaged/".
+    int error;
+  };
+  // A folder can be moved to another only with the right to write it; and nothing moves to another disk.
+  const Case cases[] = {
+      {"a folder that may not be written, where the journal's draft goes", "journal.tmp", file_type::directory, EACCES},
+      {"a folder that may not be written, where the backup goes", "backup", file_type::directory, EACCES},
+      {"a folder that may not be written, where the coins go", "saves/coins.json", file_type::directory, EACCES},
+      {"a damaged file on another disk", "saves/level.json", file_type::regular, EXDEV},
+      {"a damaged file, with damaged/ read-only", "saves/level.json", file_type::regular, EACCES},
+  };
+  for (const auto& [what, name, type, error] : cases) {
+    SCOPED_TRACE(what);
+    Quit();
+    SetFiles(folder, {});
+    Launch();
+    SaveFile::Save("level", 3);
+    ASSERT_TRUE(SaveCoins(5));
+    Quit();
+    std::filesystem::remove(folder / name);
+    if (type == file_type::directory) create_directories(folder / name / "inner");
+    if (type == file_type::regular) std::ofstream(folder / name) << "cut";
+    Launch();
+    DataFolder::GetDisk().Rig([damaged = (folder / "damaged/").string(), error](const std::string& path) {
+      return path.starts_with(damaged) ? error : 0;
+    });
+    EXPECT_EQ(SaveFile::Load("level", 0), 3);
+    EXPECT_TRUE(SaveCoins(6));
+    EXPECT_EQ(ReadFiles(folder).at("saves/coins.json"), "{\"value\":6}") << "saved at once";
+    EXPECT_EQ(std::filesystem::symlink_status(folder / (name + ".damaged.1")).type(), type);
+    // The backup is read before the test hears the log.
+    EXPECT_THAT(logLines, Contains(HasSubstr(name)).Times(name != "backup"));
+    Launch();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 6);
+    EXPECT_TRUE(SaveCoins(7));
+    Launch();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 7);
+    EXPECT_EQ(SaveFile::Load("level", 0), 3);
+    logLines.clear();
+  }
 }
 
 TEST_F(FailingWrites, AJournalThatNamesAFolderItselfIsDamaged) {
