@@ -83,16 +83,25 @@ std::vector<std::string> Disk::List() const {
 
 bool Disk::Has(const std::string& name) const { return Exists(PathOf(name)); }
 
-void Disk::Replace(const std::string& name, std::string_view contents) {
-  MakeFolderFor(name);
-  const std::string draft = name + ".tmp";
-  const std::string path = PathOf(draft);
-  const FileDescriptor file(CreateDraft(draft));
-  while (!contents.empty()) {
-    contents.remove_prefix(Call(path, [&] { return write(file.Number(), contents.data(), contents.size()); }));
+void Disk::ReplaceAll(const std::vector<std::string>& names, std::string_view contents) {
+  // Those that this call made, and has not renamed yet.
+  std::vector<std::string> drafts;
+  try {
+    for (const std::string& name : names) {
+      MakeFolderFor(name);
+      const std::string draft = name + ".tmp";
+      const FileDescriptor file(CreateDraft(draft));
+      drafts.push_back(draft);
+      WriteDraft(file, draft, contents);
+    }
+    for (const std::string& name : names) {
+      Rename(drafts.front(), name);
+      drafts.erase(drafts.begin());
+    }
+  } catch (...) {
+    for (const std::string& draft : drafts) Discard(draft);
+    throw;
   }
-  Call(path, [&] { return fsync(file.Number()); });
-  Rename(draft, name);
 }
 
 void Disk::Rename(const std::string& from, const std::string& to) {
@@ -163,6 +172,22 @@ long Disk::CreateDraft(const std::string& name) {
   // Should anything come between, creating fails rather than opening what is there.
   return Call(path,
               [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly); });
+}
+
+void Disk::WriteDraft(const FileDescriptor& file, const std::string& name, std::string_view contents) {
+  const std::string path = PathOf(name);
+  while (!contents.empty()) {
+    contents.remove_prefix(Call(path, [&] { return write(file.Number(), contents.data(), contents.size()); }));
+  }
+  Call(path, [&] { return fsync(file.Number()); });
+}
+
+void Disk::Discard(const std::string& draft) {
+  const std::string path = PathOf(draft);
+  try {
+    Call(path, [&] { return unlink(path.c_str()); });
+  } catch (const std::system_error&) {
+  }
 }
 
 void Disk::MoveToFreeName(const std::string& name, const std::string& stem) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class FileDescriptor;
+
 /// The files of one folder, by their paths within it. Whatever fails throws a `std::system_error`.
 class Disk {
  public:
@@ -39,8 +41,11 @@ class Disk {
 
   // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`. None
   // follows a link at the name it changes, and what stands at that name does not stop it: a folder there is set aside.
-  /// Leaves the old contents or the new, never a mixture.
-  void Replace(const std::string& name, std::string_view contents);
+  /// Leaves the old contents or the new, never a mixture. A write that fails leaves no draft behind.
+  void Replace(const std::string& name, std::string_view contents) { ReplaceAll({name}, contents); }
+  /// The same for files that are to hold the same contents. Each is written in full before any is replaced, so that a
+  /// failure to write one leaves them all old.
+  void ReplaceAll(const std::vector<std::string>& names, std::string_view contents);
   void Rename(const std::string& from, const std::string& to);
   /// A file that is not there is no failure, here and in `SetAside`.
   void Remove(const std::string& name);
@@ -71,6 +76,10 @@ class Disk {
   /// Makes a file of the game's own for `Replace` to write. One that was left there is removed; anything else that
   /// stands at the name, which opening could block on or write through, is set aside.
   long CreateDraft(const std::string& name);
+  /// Writes all of the contents into the draft that `CreateDraft` made, and syncs it.
+  void WriteDraft(const FileDescriptor& file, const std::string& name, std::string_view contents);
+  /// Removes a draft of a write that failed. One that cannot be removed now is removed by the next write of its file.
+  void Discard(const std::string& draft);
   /// Moves the file to the first free name of "STEM.N".
   void MoveToFreeName(const std::string& name, const std::string& stem);
   /// Sets aside what stands at the name, to be told of.

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,64 @@ TEST_F(FailingWrites, WhatCannotGoAmongTheDamagedIsSetAsideBesideItself) {
     EXPECT_EQ(SaveFile::Load("level", 0), 3);
     logLines.clear();
   }
+}
+
+TEST_F(FailingWrites, AFileThatCannotBeWrittenCostsThatFileAloneAndIsToldOnce) {
+  const std::filesystem::path folder = dataFolder.Path();
+  int told = 0;
+  DataFolder::WriteFailed().Add([&](const std::string&) { ++told; });
+  // It comes first in every commit.
+  DataFolder::GetDisk().Rig([bag = (folder / "saves/bag.json").string()](const std::string& path) {
+    return path.starts_with(bag) ? EIO : 0;
+  });
+  for (int coins = 1; coins <= 3; ++coins) {
+    SaveFile::Save("bag", coins);
+    EXPECT_FALSE(SaveCoins(coins));
+    EXPECT_EQ(ReadFiles(folder).at("saves/coins.json"), fmt::format("{{\"value\":{}}}", coins)) << "saved at once";
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("saves/bag.json.tmp: Input/output error")));
+  EXPECT_EQ(told, 1);
+  // The journal keeps the value that its file does not have, and the next launch gives it.
+  EXPECT_FALSE(ReadFiles(folder).contains("saves/bag.json"));
+  Launch();
+  EXPECT_EQ(SaveFile::Load("coins", 0), 3);
+  EXPECT_EQ(SaveFile::Load("bag", 0), 3);
+  EXPECT_TRUE(SaveCoins(4));
+  const Files files = ReadFiles(folder);
+  EXPECT_EQ(files.at("saves/bag.json"), "{\"value\":3}");
+  EXPECT_TRUE(files.contains("backup") && !files.contains("journal")) << "the journal did not become the backup";
+}
+
+TEST_F(FailingWrites, ALargeFileKeptApartThatFindsNoRoomIsUsedForTheLaunchAndDropped) {
+  const std::filesystem::path folder = dataFolder.Path();
+  const auto launchApart = [&] {
+    Launch();
+    DataFolder::KeepApart("flight/large");
+    return *DataFolder::Read("flight/large");
+  };
+  DataFolder::KeepApart("flight/large");
+  DataFolder::Write("flight/large", "old");
+  ASSERT_TRUE(SaveCoins(1));
+
+  std::atomic<int> tries = 0;
+  // The disk fills up while the file's draft is written, after that of its copy.
+  DataFolder::GetDisk().Rig([&, draft = (folder / "flight/large.tmp").string()](const std::string& path) {
+    return path == draft && ++tries == 2 ? ENOSPC : 0;
+  });
+  DataFolder::Write("flight/large", "new");
+  EXPECT_TRUE(SaveCoins(2));
+  EXPECT_TRUE(SaveCoins(3));
+  EXPECT_EQ(tries, 3) << "its draft was not removed, or it was tried again";
+  EXPECT_EQ(*DataFolder::Read("flight/large"), "new");
+  EXPECT_THAT(logLines, Contains(HasSubstr("flight/large cannot be kept")).Times(1));
+  const Files files = ReadFiles(folder);
+  EXPECT_THAT(files,
+              IsSupersetOf(Files{
+                  {"saves/coins.json", "{\"value\":3}"}, {"flight/large", "old"}, {"copies/flight/large", "old"}}));
+  EXPECT_THAT(files, Not(Contains(Key(EndsWith(".tmp"))))) << "a draft takes the room";
+
+  EXPECT_EQ(launchApart(), "old");
+  EXPECT_EQ(SaveFile::Load("coins", 0), 3);
 }
 
 TEST_F(FailingWrites, AJournalThatNamesAFolderItselfIsDamaged) {
