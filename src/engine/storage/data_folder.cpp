@@ -158,7 +158,7 @@ void ReportFailure() {
     }
   }
   for (const auto& [name, reason] : self.writer->TakeDropped()) {
-    Log::Warning("The file {} cannot be kept: {}. It is used until the game closes, and the disk keeps the one before.",
+    Log::Warning("The file {} cannot be kept: {}. It is used until the game closes, and the disk keeps what it held.",
                  name, reason);
   }
   const std::optional<std::string> failure = self.writer->TakeFailure();
