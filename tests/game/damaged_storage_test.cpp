@@ -40,7 +40,7 @@ class DamagedStorage : public GameTest {
     return setup;
   }
   void BeforeStart() override {
-    if (diskError) engine::DataFolder::GetDisk().Rig([error = diskError] { return error; });
+    if (diskError) engine::DataFolder::GetDisk().Rig([error = diskError](const std::string&) { return error; });
   }
 
   /// The folder after a short visit that begins with these files.

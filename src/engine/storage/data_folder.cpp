@@ -157,6 +157,10 @@ void ReportFailure() {
       Log::Warning("Something stands at {}, where a file is written. It is set aside.", name);
     }
   }
+  for (const auto& [name, reason] : self.writer->TakeDropped()) {
+    Log::Warning("The file {} cannot be kept: {}. It is used until the game closes, and the disk keeps what it held.",
+                 name, reason);
+  }
   const std::optional<std::string> failure = self.writer->TakeFailure();
   if (!failure) return;
   Log::Error("Cannot write {}", *failure);

@@ -23,8 +23,8 @@ class UnreadableFile : public std::runtime_error {
 ///
 /// Each file is read from the disk once, and a write shows at once to later reads. What one frame wrote is committed
 /// all or nothing, away from the main thread. A damaged file is moved to "damaged/", and its last good copy takes its
-/// place. A failed write is logged and tried again until it works. A file that cannot be read at all stops the
-/// storing for good.
+/// place. A failed write costs that file alone: it is logged and tried again until it works. A file that cannot be read
+/// at all stops the storing for good.
 class DataFolder {
  public:
   using Check = std::function<bool(const std::string& contents)>;
@@ -42,7 +42,8 @@ class DataFolder {
   /// Writes or removes a file that holds no progress, such as a log or a picture. It gets no last good copy.
   static void WriteOutput(std::string_view file, std::optional<std::string> contents);
   /// Keeps a large file of progress that seldom changes, such as a download, out of what every commit writes: it is
-  /// written only when it changes, and its last good copy is a file of its own. Call it before the file is read.
+  /// written only when it changes, and its last good copy is a file of its own. One that the disk has no room for is
+  /// read as written until the game closes, and is not tried again. Call it before the file is read.
   static void KeepApart(std::string_view file);
   static void RemoveAll();
 

@@ -40,8 +40,9 @@ bool IsFolder(const std::string& path) {
 }  // namespace
 
 bool Disk::IsSafeName(std::string_view name) {
-  return name.find('\0') == name.npos &&
-         std::ranges::none_of(Split(name, '/'), [](const std::string& step) { return step.empty() || step == ".."; });
+  return name.find('\0') == name.npos && std::ranges::none_of(Split(name, '/'), [](const std::string& step) {
+           return step.empty() || step == "." || step == "..";
+         });
 }
 
 std::optional<std::string> Disk::Read(const std::string& name) const {
@@ -82,16 +83,25 @@ std::vector<std::string> Disk::List() const {
 
 bool Disk::Has(const std::string& name) const { return Exists(PathOf(name)); }
 
-void Disk::Replace(const std::string& name, std::string_view contents) {
-  MakeFolderFor(name);
-  const std::string draft = name + ".tmp";
-  const std::string path = PathOf(draft);
-  const FileDescriptor file(CreateDraft(draft));
-  while (!contents.empty()) {
-    contents.remove_prefix(Call(path, [&] { return write(file.Number(), contents.data(), contents.size()); }));
+void Disk::ReplaceAll(const std::vector<std::string>& names, std::string_view contents) {
+  // Those that this call made, and has not renamed yet.
+  std::vector<std::string> drafts;
+  try {
+    for (const std::string& name : names) {
+      MakeFolderFor(name);
+      const std::string draft = name + ".tmp";
+      const FileDescriptor file(CreateDraft(draft));
+      drafts.push_back(draft);
+      WriteDraft(file, draft, contents);
+    }
+    for (const std::string& name : names) {
+      Rename(drafts.front(), name);
+      drafts.erase(drafts.begin());
+    }
+  } catch (...) {
+    for (const std::string& draft : drafts) Discard(draft);
+    throw;
   }
-  Call(path, [&] { return fsync(file.Number()); });
-  Rename(draft, name);
 }
 
 void Disk::Rename(const std::string& from, const std::string& to) {
@@ -111,11 +121,12 @@ void Disk::Remove(const std::string& name) {
 void Disk::SetAside(const std::string& name) {
   if (!Exists(PathOf(name))) return;
   // The folder of damaged files cannot hold itself: what stands in its place goes beside it.
-  const std::string stem = name == kDamagedFolder ? name : fmt::format("{}/{}", kDamagedFolder, name);
-  std::string place;
-  for (int number = 1; place.empty() || Exists(PathOf(place)); ++number) place = fmt::format("{}.{}", stem, number);
-  MakeFolderFor(place);
-  Rename(name, place);
+  if (name == kDamagedFolder) return MoveToFreeName(name, name);
+  try {
+    MoveToFreeName(name, fmt::format("{}/{}", kDamagedFolder, name));
+  } catch (const std::system_error&) {
+    MoveToFreeName(name, name + ".damaged");
+  }
 }
 
 void Disk::SyncFolders() {
@@ -125,7 +136,7 @@ void Disk::SyncFolders() {
   }
 }
 
-void Disk::Rig(std::function<int()> fault) {
+void Disk::Rig(std::function<int(const std::string& path)> fault) {
   const std::lock_guard lock(rigMutex);
   rigged = std::move(fault);
 }
@@ -163,6 +174,29 @@ long Disk::CreateDraft(const std::string& name) {
               [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly); });
 }
 
+void Disk::WriteDraft(const FileDescriptor& file, const std::string& name, std::string_view contents) {
+  const std::string path = PathOf(name);
+  while (!contents.empty()) {
+    contents.remove_prefix(Call(path, [&] { return write(file.Number(), contents.data(), contents.size()); }));
+  }
+  Call(path, [&] { return fsync(file.Number()); });
+}
+
+void Disk::Discard(const std::string& draft) {
+  const std::string path = PathOf(draft);
+  try {
+    Call(path, [&] { return unlink(path.c_str()); });
+  } catch (const std::system_error&) {
+  }
+}
+
+void Disk::MoveToFreeName(const std::string& name, const std::string& stem) {
+  std::string place;
+  for (int number = 1; place.empty() || Exists(PathOf(place)); ++number) place = fmt::format("{}.{}", stem, number);
+  MakeFolderFor(place);
+  Rename(name, place);
+}
+
 void Disk::SetAsideObstacle(const std::string& name, bool isWhereAFolderBelongs) {
   SetAside(name);
   const std::lock_guard lock(obstaclesMutex);
@@ -171,7 +205,7 @@ void Disk::SetAsideObstacle(const std::string& name, bool isWhereAFolderBelongs)
 
 long Disk::Call(const std::string& path, const std::function<long()>& call) {
   if (const std::lock_guard lock(rigMutex); rigged) {
-    if (const int error = rigged()) Throw(error, path);
+    if (const int error = rigged(path)) Throw(error, path);
   }
   while (true) {
     if (const long result = call(); result >= 0) return result;

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class FileDescriptor;
+
 /// The files of one folder, by their paths within it. Whatever fails throws a `std::system_error`.
 class Disk {
  public:
@@ -20,7 +22,7 @@ class Disk {
 
   explicit Disk(std::string folder) : folder(std::move(folder)) {}
 
-  /// Whether `name` stays inside the folder.
+  /// Whether `name` stays inside the folder and names something in it other than a folder of its own.
   static bool IsSafeName(std::string_view name);
 
   /// The largest file that is read. The largest that the game writes is a screen recording of 120 pictures of the
@@ -39,12 +41,17 @@ class Disk {
 
   // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`. None
   // follows a link at the name it changes, and what stands at that name does not stop it: a folder there is set aside.
-  /// Leaves the old contents or the new, never a mixture.
-  void Replace(const std::string& name, std::string_view contents);
+  /// Leaves the old contents or the new, never a mixture. A write that fails leaves no draft behind.
+  void Replace(const std::string& name, std::string_view contents) { ReplaceAll({name}, contents); }
+  /// The same for files that are to hold the same contents. Each is written in full before any is replaced, so that a
+  /// failure to write one leaves them all old.
+  void ReplaceAll(const std::vector<std::string>& names, std::string_view contents);
   void Rename(const std::string& from, const std::string& to);
   /// A file that is not there is no failure, here and in `SetAside`.
   void Remove(const std::string& name);
-  /// Moves the file among the damaged ones, under a name that is not taken.
+  /// Moves the file among the damaged ones, under a name that is not taken. What cannot be moved there, such as a
+  /// folder that may not be written or a file on another disk, is set aside beside itself as "NAME.damaged.N", since a
+  /// move within its own folder needs neither.
   void SetAside(const std::string& name);
   void SyncFolders();
 
@@ -56,9 +63,9 @@ class Disk {
   };
   std::vector<Obstacle> TakeObstacles();
 
-  /// Lets a test break the disk: `fault` is asked before every system call that writes, and an answer other than 0 is
-  /// that call's error number.
-  void Rig(std::function<int()> fault);
+  /// Lets a test break the disk: `fault` is asked before every system call that writes, with the path that it writes,
+  /// and an answer other than 0 is that call's error number.
+  void Rig(std::function<int(const std::string& path)> fault);
 
  private:
   std::string PathOf(const std::string& name) const { return folder + "/" + name; }
@@ -69,6 +76,12 @@ class Disk {
   /// Makes a file of the game's own for `Replace` to write. One that was left there is removed; anything else that
   /// stands at the name, which opening could block on or write through, is set aside.
   long CreateDraft(const std::string& name);
+  /// Writes all of the contents into the draft that `CreateDraft` made, and syncs it.
+  void WriteDraft(const FileDescriptor& file, const std::string& name, std::string_view contents);
+  /// Removes a draft of a write that failed. One that cannot be removed now is removed by the next write of its file.
+  void Discard(const std::string& draft);
+  /// Moves the file to the first free name of "STEM.N".
+  void MoveToFreeName(const std::string& name, const std::string& stem);
   /// Sets aside what stands at the name, to be told of.
   void SetAsideObstacle(const std::string& name, bool isWhereAFolderBelongs);
   /// Makes a system call, unless the test's fault comes first.
@@ -77,7 +90,7 @@ class Disk {
   std::string folder;
   std::set<std::string> changedFolders;
   std::mutex rigMutex;
-  std::function<int()> rigged;
+  std::function<int(const std::string& path)> rigged;
   std::mutex obstaclesMutex;
   std::vector<Obstacle> obstacles;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/snapshot.h"
 
@@ -31,7 +33,8 @@ using FileChanges = std::map<std::string, FileChange, std::less<>>;
 ///
 /// A commit first writes the whole new snapshot as the journal: from then on it counts, because the next launch would
 /// finish it. It then replaces the changed files, and renames the journal to be the backup that holds their last good
-/// copies. Batches that wait are joined, and one that failed is tried again.
+/// copies. Batches that wait are joined. A file that fails waits alone to be tried again while the rest goes on; until
+/// it is written, the journal keeps its new contents and does not become the backup.
 class FolderWriter {
  public:
   static constexpr char kJournal[] = "journal";
@@ -46,23 +49,44 @@ class FolderWriter {
   ~FolderWriter();
 
   void Submit(FileChanges changes);
-  /// Waits for one attempt at all that was submitted, and answers whether it is on the disk.
+  /// Waits for one attempt at all that was submitted, and answers whether it is on the disk or was dropped.
   bool Flush();
-  /// Why writing has begun to fail. Each run of failures is answered once.
+  /// Why writing has begun to fail: each file is answered once for each run of its failures, and each reason once.
   std::optional<std::string> TakeFailure();
+
+  /// A file kept apart that the disk had no room for. It is not tried again, and the disk keeps the one before.
+  struct Dropped {
+    std::string name;
+    std::string reason;
+  };
+  std::vector<Dropped> TakeDropped();
 
  private:
   void Run();
+  /// Writes what it can, and leaves in `changes` what is to be tried again.
   void Commit(FileChanges& changes);
+  /// Writes each change that `isDue` picks and whose file has been set aside if need be, and takes it out of `changes`
+  /// once it is written.
+  void WriteEach(FileChanges& changes, const std::function<bool(const FileChange&)>& isDue,
+                 const std::function<void(const std::string&, const FileChange&)>& write);
+  /// Whether `step`, a part of writing `name`, worked. A failure is told when it begins a run of that file's failures,
+  /// for a reason that no other file fails for.
+  bool Attempt(const std::string& name, const std::function<void()>& step);
 
   Disk& disk;
-  /// Only the thread touches it.
+  // Only the thread touches these.
   Snapshot snapshot;
+  /// The journal on the disk holds the snapshot, and is yet to become the backup.
+  bool isJournalLeft = false;
+  /// Why the last attempt at each file that failed did.
+  std::map<std::string, std::string, std::less<>> failing;
 
   std::mutex mutex;
   std::condition_variable signal;
   FileChanges waiting;
   std::optional<std::string> failure;
+  std::vector<Dropped> dropped;
+  /// Something that was tried is still to be written.
   bool isFailing = false;
   bool isBusy = false;
   bool isHurried = false;

@@ -80,7 +80,8 @@ TEST_F(Storage, ACommitThatDiesAtAnyStepLeavesAllOldValuesOrAllNew) {
   for (bool isWritten = false; !isWritten;) {
     SetFiles(dataFolder.Path(), before);
     Launch();
-    DataFolder::GetDisk().Rig([left = int(outcomes.size())]() mutable { return left-- > 0 ? 0 : EIO; });
+    DataFolder::GetDisk().Rig(
+        [left = int(outcomes.size())](const std::string&) mutable { return left-- > 0 ? 0 : EIO; });
     SaveFile::Save("coins", 40);
     SaveFile::Delete("offer");
     SaveFile::Save("item", "sword");
@@ -102,7 +103,7 @@ TEST_F(Storage, AFailedWriteIsToldOnceAndTriedAgain) {
   int told = 0;
   DataFolder::WriteFailed().Add([&](const std::string&) { ++told; });
   for (const int coins : {1, 2}) {
-    DataFolder::GetDisk().Rig([] { return ENOSPC; });
+    DataFolder::GetDisk().Rig([](const std::string&) { return ENOSPC; });
     SaveFile::Save("coins", coins);
     EXPECT_FALSE(DataFolder::Flush());
     EXPECT_FALSE(DataFolder::Flush());
@@ -118,7 +119,7 @@ TEST_F(Storage, AFailedWriteIsToldOnceAndTriedAgain) {
 TEST_F(Storage, FramesGoOnWhileTheDiskHangs) {
   std::promise<void> reached;
   std::promise<void> release;
-  DataFolder::GetDisk().Rig([&, isFirst = true]() mutable {
+  DataFolder::GetDisk().Rig([&, isFirst = true](const std::string&) mutable {
     if (std::exchange(isFirst, false)) reached.set_value(), release.get_future().wait();
     return 0;
   });
