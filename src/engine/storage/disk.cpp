@@ -80,7 +80,12 @@ std::vector<std::string> Disk::List() const {
   return names;
 }
 
-bool Disk::Has(const std::string& name) const { return Exists(PathOf(name)); }
+bool Disk::Has(const std::string& name) const {
+  const std::string path = PathOf(name);
+  if (struct stat status{}; lstat(path.c_str(), &status) == 0) return true;
+  if (errno != ENOENT && errno != ENOTDIR) Throw(errno, path);
+  return false;
+}
 
 void Disk::Replace(const std::string& name, std::string_view contents) {
   MakeFolderFor(name);

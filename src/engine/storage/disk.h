@@ -34,7 +34,8 @@ class Disk {
   /// than because of what stands at the name: the file may well be sound.
   static bool MayBeSound(const std::system_error& failure);
   std::vector<std::string> List() const;
-  /// Whether there is anything by that name, even a link to nothing.
+  /// Whether there is anything by that name, even a link to nothing. Throws when that cannot be told, as in a folder
+  /// that cannot be entered.
   bool Has(const std::string& name) const;
 
   // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`. None
