@@ -23,10 +23,11 @@ class Disk {
   /// Whether `name` stays inside the folder.
   static bool IsSafeName(std::string_view name);
 
-  /// The largest file that is read. The largest that the game writes is a screen recording of 120 pictures of the
-  /// window, some 140 MiB at 1080x1920 and four times that on a 4K screen; progress takes a few MiB at most. A larger
-  /// file cannot be the game's, and reading it would take the memory that the game needs.
-  static constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
+  /// The largest file that is read. The largest that the game reads back is the backup of all progress: a few MiB,
+  /// and in a backup of an earlier version also the downloaded configuration, whose reply is at most 16 MiB. A picture,
+  /// or a recording of some 140 MiB, is read back only in the launch that made it, from memory. A larger file cannot
+  /// be the game's, and reading it would take the time and the memory that the game needs.
+  static constexpr std::int64_t kMaxFileBytes = std::int64_t{32} << 20;
 
   /// Nothing when there is no such file. What is not a regular file, or is larger than `kMaxFileBytes`, throws.
   std::optional<std::string> Read(const std::string& name) const;

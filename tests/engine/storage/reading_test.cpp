@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -92,6 +94,37 @@ TEST_F(Reading, WhatCannotBeReadIsNamedAndStopsTheGameBeforeItChangesAnything) {
     EXPECT_EQ(ReadFiles(folder), before) << "something was set aside or written";
     permissions(folder / unreadable, perms::all);
   }
+}
+
+/// The most that this process has held in memory, in bytes.
+long PeakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024;
+}
+
+TEST_F(Reading, ANameThatLeadsToAnEndlessFileCostsLittleAndIsSetAsideForItsCopy) {
+  const std::filesystem::path folder = dataFolder.Path();
+  std::filesystem::remove(folder / "saves/coins.json");
+  std::filesystem::create_symlink("/proc/self/pagemap", folder / "saves/coins.json");
+  const long before = PeakMemory();
+  Launch();
+  EXPECT_EQ(SaveFile::Load("coins", 0), 5);
+  EXPECT_LT(PeakMemory() - before, 100 << 20);
+  Quit();
+  EXPECT_TRUE(is_symlink(std::filesystem::symlink_status(folder / "damaged/saves/coins.json.1")));
+
+  // The largest file that the game reads back is read: a backup that holds, as one of an earlier version did, the
+  // largest configuration that a reply brings, beside a few MiB of other progress.
+  Launch();
+  DataFolder::Write("flight/earlier", std::string(16 << 20, 'x'));
+  DataFolder::Write("saveData", std::string(4 << 20, 'y'));
+  Quit();
+  std::filesystem::remove(folder / "flight/earlier");
+  Launch();
+  const std::string* earlier = DataFolder::Read("flight/earlier");
+  ASSERT_NE(earlier, nullptr) << "the backup was set aside";
+  EXPECT_EQ(earlier->size(), 16u << 20);
 }
 
 }  // namespace
