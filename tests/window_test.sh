@@ -25,7 +25,7 @@ refuses 2 --nonsense --nonsense
 refuses 2 "not a size" --size 0x0
 refuses 1 display --data-dir "$folder/data"
 for path in "" /dev/null "$folder/file" "$folder/file/data"; do
-  refuses 2 "The folder .* cannot keep the progress" --data-dir "$path"
+  refuses 1 "The folder .* cannot keep the progress" --data-dir "$path"
 done
 # A command line that is refused or only answered leaves nothing behind.
 for line in "--bogus" "extra" "--help" "--version"; do
@@ -59,7 +59,20 @@ stop_game() {
 }
 
 start_screen 1280x720
-# Where a message box can be shown, it waits for a player.
+# Where a message box can be shown, it waits for a player. A named folder that cannot keep the progress is told in one
+# too, since a game started from the desktop has no terminal; the box is the only window.
+"$program" --data-dir "$folder/file" >"$folder/refused" 2>&1 &
+game=$!
+root=$(xdotool search --maxdepth 0 --class '')
+for _ in {1..100}; do
+  box=$(xdotool search --onlyvisible --maxdepth 1 --class '' | grep -vx "$root")
+  [[ -n $box ]] && break || sleep 0.2
+done
+[[ -n $box ]] || fail "no box for a named folder that cannot keep the progress"
+xdotool key --window "$box" Return 2>/dev/null
+wait $game
+status=$?
+[[ $status == 1 ]] || fail "ended with status $status after the box for a folder that cannot keep the progress"
 export HOLLOW_SPIRE_NO_MESSAGE_BOX=1
 
 # A GL driver that cannot be loaded is told in a line of ours, beside the driver's own, and X does not end the game.

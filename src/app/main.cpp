@@ -80,8 +80,6 @@ int main(int argc, char** argv) {
         ->type_name("FOLDER");
     commandLine.set_version_flag("--version", "Hollow Spire " HOLLOW_SPIRE_VERSION);
     commandLine.parse(argc, argv);
-    // Only a command line that was accepted as a whole may leave anything behind.
-    if (commandLine.count("--data-dir")) engine::DataFolder::Make(dataFolder);
   } catch (const CLI::Success& answered) {
     return commandLine.exit(answered);
   } catch (const std::exception& failure) {
@@ -89,10 +87,10 @@ int main(int argc, char** argv) {
   }
 
   try {
-    if (dataFolder.empty()) {
-      dataFolder = UsualDataFolder();
-      engine::DataFolder::Make(dataFolder);
-    }
+    // Only a command line that was accepted as a whole may leave anything behind. A folder that was named and cannot
+    // keep the progress is told as the usual one is, also in a box: a game started from the desktop has no terminal.
+    if (!commandLine.count("--data-dir")) dataFolder = UsualDataFolder();
+    engine::DataFolder::Make(dataFolder);
     Play(options, dataFolder);
   } catch (const engine::UnreadableFile& failure) {
     return FailToStart(failure, true);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -60,10 +61,44 @@ void Change(const std::string& name, std::optional<std::string> contents, bool i
   if (isProgress) self.copied.insert(name);
 }
 
+/// What the player is to make readable: a folder on the way that cannot be entered, in which the file may not even
+/// be, or else the file.
+std::string DescribeUnreadable(const std::string& name) {
+  for (std::size_t end = name.find('/'); end != name.npos; end = name.find('/', end + 1)) {
+    const std::string folder = DataFolder::PathOf(name.substr(0, end));
+    if (struct stat status{}; stat((folder + "/.").c_str(), &status) != 0 && errno == EACCES) {
+      return fmt::format("The folder {}", folder);
+    }
+  }
+  return fmt::format("The file {}", DataFolder::PathOf(name));
+}
+
+/// What was read so far may be sound, but what the game made of it without this file is not, and must not be stored.
+/// The file is `name`; what could not be read, `unreadable`, may be its last good copy.
+[[noreturn]] void Stop(const std::string& name, const std::string& unreadable, const std::system_error& failure) {
+  DataFolderState& self = Self();
+  self.files.erase(name);
+  self.changes.clear();
+  if (!self.unreadable) {
+    self.unreadable =
+        fmt::format("{} cannot be read: {}. The game stops and changes nothing, so that no progress is lost.",
+                    DescribeUnreadable(unreadable), failure.code().message());
+    Log::Error("{}", *self.unreadable);
+  }
+  throw UnreadableFile(*self.unreadable);
+}
+
 bool HasLastGoodCopy(const std::string& name) {
   DataFolderState& self = Self();
   if (!self.apart.contains(name) || !self.disk) return self.copied.contains(name);
-  return self.copiedApart.contains(name) || self.disk->Has(FolderWriter::CopyOf(name));
+  const std::string copy = FolderWriter::CopyOf(name);
+  try {
+    return self.copiedApart.contains(name) || self.disk->Has(copy);
+  } catch (const std::system_error& failure) {
+    // A copy that may be there is not to be written over unread.
+    if (Disk::MayBeSound(failure)) Stop(name, copy, failure);
+    return false;
+  }
 }
 
 /// `isUsed` when the copy is to take the file's place, rather than be outdated.
@@ -71,9 +106,12 @@ std::optional<std::string> TakeLastGood(const std::string& name, bool isUsed = t
   DataFolderState& self = Self();
   if (auto copy = self.lastGood.files.extract(name)) return std::move(copy.mapped());
   if (!isUsed || !self.apart.contains(name) || !self.disk) return std::nullopt;
+  const std::string copy = FolderWriter::CopyOf(name);
   try {
-    return self.disk->Read(FolderWriter::CopyOf(name));
-  } catch (const std::system_error&) {
+    return self.disk->Read(copy);
+  } catch (const std::system_error& failure) {
+    // Like any other file that may be sound, the copy is no damage, and may be the only good one left.
+    if (Disk::MayBeSound(failure)) Stop(name, copy, failure);
     return std::nullopt;
   }
 }
@@ -87,20 +125,6 @@ void SetAside(const std::string& name) {
   self.changes[name].setsAside = true;
 }
 
-/// What was read so far may be sound, but what the game made of it without this file is not, and must not be stored.
-[[noreturn]] void Stop(const std::string& name, const std::system_error& failure) {
-  DataFolderState& self = Self();
-  self.files.erase(name);
-  self.changes.clear();
-  if (!self.unreadable) {
-    self.unreadable =
-        fmt::format("The file {} cannot be read: {}. The game stops and changes nothing, so that no progress is lost.",
-                    DataFolder::PathOf(name), failure.code().message());
-    Log::Error("{}", *self.unreadable);
-  }
-  throw UnreadableFile(*self.unreadable);
-}
-
 const std::optional<std::string>& Fetch(const std::string& name) {
   DataFolderState& self = Self();
   const auto [file, isNew] = self.files.try_emplace(name);
@@ -112,7 +136,7 @@ const std::optional<std::string>& Fetch(const std::string& name) {
       Change(name, std::move(copy), true);
     }
   } catch (const std::system_error& failure) {
-    if (Disk::MayBeSound(failure)) Stop(name, failure);
+    if (Disk::MayBeSound(failure)) Stop(name, name, failure);
     SetAside(name);
   }
   return file->second;

@@ -56,14 +56,22 @@ std::optional<std::string> Disk::Read(const std::string& name) const {
   if (!S_ISREG(status.st_mode)) Throw(EINVAL, path);
   if (status.st_size > kMaxFileBytes) Throw(EFBIG, path);
 
-  // The file may still grow while it is read.
-  std::string contents;
-  std::array<char, 16384> buffer;
-  while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
+  // With room for a byte more than its size, one read takes the file and the next tells its end. One that grows
+  // meanwhile, or that tells no size, as those of the system do, gets room that doubles up to a byte past the largest:
+  // an endless one takes no more than that.
+  std::string contents(status.st_size + 1, '\0');
+  std::int64_t length = 0;
+  while (true) {
+    if (length == std::ssize(contents)) {
+      if (length > kMaxFileBytes) Throw(EFBIG, path);
+      contents.resize(std::min(2 * length, kMaxFileBytes + 1));
+    }
+    const ssize_t count = read(file.Number(), contents.data() + length, contents.size() - length);
+    if (count == 0) break;
     if (count < 0 && errno != EINTR) Throw(errno, path);
-    if (count > 0) contents.append(buffer.data(), count);
-    if (std::ssize(contents) > kMaxFileBytes) Throw(EFBIG, path);
+    if (count > 0) length += count;
   }
+  contents.resize(length);
   return contents;
 }
 
@@ -81,7 +89,12 @@ std::vector<std::string> Disk::List() const {
   return names;
 }
 
-bool Disk::Has(const std::string& name) const { return Exists(PathOf(name)); }
+bool Disk::Has(const std::string& name) const {
+  const std::string path = PathOf(name);
+  if (struct stat status{}; lstat(path.c_str(), &status) == 0) return true;
+  if (errno != ENOENT && errno != ENOTDIR) Throw(errno, path);
+  return false;
+}
 
 void Disk::ReplaceAll(const std::vector<std::string>& names, std::string_view contents) {
   // Those that this call made, and has not renamed yet.

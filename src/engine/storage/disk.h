@@ -25,10 +25,11 @@ class Disk {
   /// Whether `name` stays inside the folder and names something in it other than a folder of its own.
   static bool IsSafeName(std::string_view name);
 
-  /// The largest file that is read. The largest that the game writes is a screen recording of 120 pictures of the
-  /// window, some 140 MiB at 1080x1920 and four times that on a 4K screen; progress takes a few MiB at most. A larger
-  /// file cannot be the game's, and reading it would take the memory that the game needs.
-  static constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
+  /// The largest file that is read. The largest that the game reads back is the backup of all progress: a few MiB,
+  /// and in a backup of an earlier version also the downloaded configuration, whose reply is at most 16 MiB. A picture,
+  /// or a recording of some 140 MiB, is read back only in the launch that made it, from memory. A larger file cannot
+  /// be the game's, and reading it would take the time and the memory that the game needs.
+  static constexpr std::int64_t kMaxFileBytes = std::int64_t{32} << 20;
 
   /// Nothing when there is no such file. What is not a regular file, or is larger than `kMaxFileBytes`, throws.
   std::optional<std::string> Read(const std::string& name) const;
@@ -36,7 +37,8 @@ class Disk {
   /// than because of what stands at the name: the file may well be sound.
   static bool MayBeSound(const std::system_error& failure);
   std::vector<std::string> List() const;
-  /// Whether there is anything by that name, even a link to nothing.
+  /// Whether there is anything by that name, even a link to nothing. Throws when that cannot be told, as in a folder
+  /// that cannot be entered.
   bool Has(const std::string& name) const;
 
   // The changes. One thread at a time may make them, and they survive a power cut after the next `SyncFolders`. None

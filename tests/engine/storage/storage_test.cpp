@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include "engine/storage/save_file.h"
 #include "support/engine_test.h"
 #include "support/folder_files.h"
+#include "support/reading_as_nobody.h"
 
 namespace testing {
 namespace {
@@ -290,19 +290,6 @@ TEST_F(Storage, WhatStandsAtANameThatIsWrittenIsNeverWrittenThroughNorInTheWay) 
     }
   }
 }
-
-/// Reads with the rights of a user who owns nothing here, on this thread, since root may read every file.
-class ReadingAsNobody {
- public:
-  ReadingAsNobody() : previous(setfsuid(kNobody)) {}
-  ~ReadingAsNobody() { setfsuid(previous); }
-  ReadingAsNobody(const ReadingAsNobody&) = delete;
-  ReadingAsNobody& operator=(const ReadingAsNobody&) = delete;
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  int previous;
-};
 
 TEST_F(Storage, AFileThatCannotBeReadIsNoDamageButStopsTheGameBeforeItChangesAnything) {
   using std::filesystem::perms;
