@@ -3,9 +3,11 @@
 
 #include <chrono>
 #include <functional>
+#include <string_view>
 
 #include "engine/assets/json.h"
 #include "engine/assets/split.h"
+#include "support/colliding_keys.h"
 
 namespace testing {
 namespace {
@@ -53,6 +55,33 @@ TEST(Readers, AWideMapReadsAsFastAsNarrowOnesOfTheSameSize) {
     const double narrowSeconds = SecondsToRead(read, narrow);
     EXPECT_LT(wideSeconds, 3 * narrowSeconds)
         << fmt::format("{}: {:.3f} s against {:.3f} s", name, wideSeconds, narrowSeconds);
+  }
+}
+
+/// Objects of `width` members named by `keys`, in JSON that is also YAML.
+std::string MapsOf(const std::vector<std::string>& keys, std::size_t width) {
+  std::string text = "[";
+  for (std::size_t key = 0; key < keys.size(); ++key) {
+    text += fmt::format("{}\"{}\": 0", key % width ? ", " : key ? "}, {" : "{", keys[key]);
+  }
+  return text + "}]";
+}
+
+TEST(Readers, KeysThatShareOneHashOfTheStandardLibraryReadAsFastAsOrdinaryOnes) {
+  constexpr int kKeys = 20'000;
+  const std::vector<std::string> colliding = CollidingKeys(kKeys);
+  const std::vector<std::string> ordinary = OrdinaryKeys(kKeys);
+  const std::hash<std::string_view> hash;
+  ASSERT_THAT(colliding, Each(ResultOf([&](const std::string& key) { return hash(key); }, hash(colliding[0]))));
+  const std::tuple<const char*, std::size_t, std::function<void(const std::string&)>> readers[] = {
+      {"JSON", 4095, [](const std::string& text) { Json::Parse(text); }},
+      {"YAML", kKeys, [](const std::string& text) { Node::ParseYaml(text, "Wide.yaml"); }},
+  };
+  for (const auto& [name, width, read] : readers) {
+    const double collidingSeconds = SecondsToRead(read, MapsOf(colliding, width));
+    const double ordinarySeconds = SecondsToRead(read, MapsOf(ordinary, width));
+    EXPECT_LT(collidingSeconds, 3 * ordinarySeconds)
+        << fmt::format("{}: {:.3f} s against {:.3f} s", name, collidingSeconds, ordinarySeconds);
   }
 }
 
