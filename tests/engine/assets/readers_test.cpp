@@ -85,6 +85,39 @@ TEST(Readers, KeysThatShareOneHashOfTheStandardLibraryReadAsFastAsOrdinaryOnes) 
   }
 }
 
+/// `count` items of `item`, each after `separator`.
+std::string Repeated(std::string_view item, int count, std::string_view separator = ", ") {
+  std::string text(item);
+  for (int copy = 1; copy < count; ++copy) text += fmt::format("{}{}", separator, item);
+  return text;
+}
+
+/// Each anchored list holds the one before it, and so nests one deeper.
+std::string AnchorsInAnchors(int count) {
+  std::string yaml = "a0: &a0 [x]\n";
+  for (int anchor = 1; anchor < count; ++anchor) yaml += fmt::format("a{0}: &a{0} [*a{1}]\n", anchor, anchor - 1);
+  return yaml;
+}
+
+TEST(Readers, WhatAReadMakesIsBoundedByItsSizeAndItsDepthCountsThroughAliases) {
+  // Each would make some 200 MB out of a few hundred kilobytes or megabytes, or nest thousands deep.
+  const std::string longKey(100'000, 'k');
+  const std::string longText(10'000, 'x');
+  const std::pair<std::string, Matcher<const std::string&>> yamlFiles[] = {
+      {fmt::format("? {}\n: [{}]", longKey, Repeated("a", 2'000)),
+       AllOf(StartsWith("Budget.yaml:2: kkk"), EndsWith(": makes more than 128 MB"))},
+      {fmt::format("a: &a {}\nb: [{}]", longText, Repeated("*a", 20'000)),
+       StrEq("Budget.yaml:2: b: makes more than 128 MB")},
+      {AnchorsInAnchors(3'100), StrEq("Budget.yaml:128: a127: nested more than 128 deep")},
+  };
+  for (const auto& [yaml, message] : yamlFiles) {
+    EXPECT_THAT([&] { Node::ParseYaml(yaml, "Budget.yaml"); }, ThrowsMessage<ContentError>(message));
+  }
+  EXPECT_NO_THROW(Node::ParseYaml(AnchorsInAnchors(120), "Budget.yaml"));
+
+  EXPECT_FALSE(Json::TryParse(fmt::format("[{}]", Repeated("0", 2'000'000, ","))));
+}
+
 TEST(Readers, AKeyGivenTwiceKeepsItsFirstPlaceInJsonAndIsAFaultInYaml) {
   // In a narrow map, and in a wide one, for keys that came before it grew wide and after.
   EXPECT_EQ(Json::Write(Json::Parse(R"({"a": 1, "b": 2, "a": 3})")), R"({"a":3,"b":2})");
