@@ -11,8 +11,8 @@ namespace engine {
 /// an alias makes spends as much as the first.
 class ReadBudget {
  public:
-  /// Far beyond what the content or an ordinary reply makes: the built-in configuration makes 1.5 MB, and a reply of
-  /// the largest size allowed and of the configuration's shape about 90 MB.
+  /// Far beyond what the content or an ordinary reply makes: the built-in configuration makes well under a megabyte,
+  /// and a reply of the largest size allowed and of the configuration's shape about 90 MB.
   static constexpr std::size_t kMaxBytes = 128 << 20;
 
   /// Spends what `value` takes itself, its children apart; false once the whole read has made too much.
