@@ -39,15 +39,15 @@ void RedeemCreditHelper::GetRedeemCredit(OnRedeemCreditCallback callback) {
                                {this, &RedeemCreditHelper::OnRedeemFinished});
 }
 
-void RedeemCreditHelper::OnRedeemFinished(bool isSuccess, const std::string& result, const std::string& error) {
+void RedeemCreditHelper::OnRedeemFinished(bool isSuccess, HttpReply& reply, const std::string& error) {
   const OnRedeemCreditCallback callback = std::exchange(onRedeemCreditCallback, {});
-  const std::string logged = ResultParser::WithoutToken(result);
+  const std::string logged = ResultParser::WithoutToken(reply);
   if (!isSuccess) {
     BrDebug::LogErrorFormat(TAG, "Redeem credit failed: result = {0}, error = {1}", logged, error);
     return callback("", 0, "");
   }
   try {
-    for (const engine::Node& credit : ResultParser::ParseDictionaryList(result)) Redeem(credit, callback);
+    for (const engine::Node& credit : ResultParser::ParseDictionaryList(reply)) Redeem(credit, callback);
   } catch (const std::runtime_error& failure) {
     BrDebug::LogErrorFormat(TAG, "Parse redeem credit failed: result = {0}, error = {1}", logged, failure.what());
     callback("", 0, "");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/listener.h"
+#include "framework/requests/http_request.h"
 #include "framework/singleton.h"
 
 namespace Brimsel {
@@ -18,7 +19,7 @@ class RedeemCreditHelper : public Singleton<RedeemCreditHelper> {
   void GetRedeemCredit(OnRedeemCreditCallback callback);
 
  private:
-  void OnRedeemFinished(bool isSuccess, const std::string& result, const std::string& error);
+  void OnRedeemFinished(bool isSuccess, HttpReply& reply, const std::string& error);
 
   OnRedeemCreditCallback onRedeemCreditCallback;
 };

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/keyed_hash.h"
 #include "engine/assets/node.h"
 
 namespace engine {
 
 /// Finds the entries of a map that a reader is filling, so that reading a map grows with its width alone: a narrow
-/// map is searched, a wide one indexed. The reader adds an entry only at the end, and only of a key that it missed.
+/// map is searched, a wide one indexed by a hash that its keys cannot be chosen to share. The reader adds an entry only
+/// at the end, and only of a key that it missed.
 class EntryIndex {
  public:
   /// The entry of `key`, or null; then the caller adds that key next.
@@ -38,7 +39,7 @@ class EntryIndex {
   static constexpr std::size_t kSearchedWidth = 16;
   static constexpr std::size_t kFree = std::numeric_limits<std::size_t>::max();
 
-  static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+  static std::size_t Hash(std::string_view key) { return KeyedHash(key); }
 
   void Rebuild(const std::vector<Node>& entries) {
     slots.assign(std::bit_ceil(4 * (entries.size() + 1)), kFree);

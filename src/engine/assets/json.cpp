@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/entry_index.h"
+#include "engine/assets/read_budget.h"
 
 namespace engine {
 namespace {
 
-// A reply from outside must not overflow the stack, nor stall the game with a search through a vast object.
+// A reply from outside must not overflow the stack, nor stall the game with a search through a vast object, nor make
+// more than its budget of bytes.
 constexpr std::size_t kMaxDepth = 64;
 constexpr std::size_t kMaxMembers = 4096;
 
@@ -50,17 +52,16 @@ class NodeBuilder : public nlohmann::json::json_sax_t {
   bool Add(Node value) {
     if (open.empty()) {
       document = std::move(value);
-    } else if (Container& container = open.back(); container.node.IsMap()) {
-      // A repeated key keeps its first place and takes the last value.
-      if (Node* entry = container.index.Find(container.node.Children(), container.nextKey)) {
-        entry->Become(std::move(value));
-      } else {
-        container.node.AddEntry(container.nextKey, std::move(value));
-      }
-    } else {
-      container.node.Append(std::move(value));
+      return budget.Spend(document);
     }
-    return true;
+    Container& container = open.back();
+    if (!container.node.IsMap()) return budget.Spend(container.node.Append(std::move(value)));
+    // A repeated key keeps its first place and takes the last value.
+    if (Node* entry = container.index.Find(container.node.Children(), container.nextKey)) {
+      entry->Become(std::move(value));
+      return budget.Spend(*entry);
+    }
+    return budget.Spend(container.node.AddEntry(container.nextKey, std::move(value)));
   }
 
   bool Begin(Node::Kind kind) {
@@ -76,6 +77,7 @@ class NodeBuilder : public nlohmann::json::json_sax_t {
 
   std::vector<Container> open;
   Node document;
+  ReadBudget budget;
 };
 
 void WriteText(const std::string& text, std::string& json) {
@@ -110,7 +112,7 @@ void WriteNode(const Node& value, std::string& json) {
 
 Node Json::Parse(std::string_view text) {
   NodeBuilder builder;
-  if (!nlohmann::json::sax_parse(text, &builder)) throw ContentError("the JSON is too deep or too wide");
+  if (!nlohmann::json::sax_parse(text, &builder)) throw ContentError("the JSON is too deep, too wide or too large");
   return builder.TakeDocument();
 }
 

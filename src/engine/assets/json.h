@@ -11,8 +11,8 @@ namespace engine {
 /// JSON as `Node`s. Texts are `Quoted`; numbers, `true` and `false` are `Plain` and keep their spelling.
 class Json {
  public:
-  /// Throws a `ContentError` for what is not JSON, or is nested or spread beyond all reason. The error does not quote
-  /// the text.
+  /// Throws a `ContentError` for what is not JSON, or is nested, spread or makes beyond all reason (`ReadBudget`). The
+  /// error does not quote the text.
   static Node Parse(std::string_view text);
   static std::optional<Node> TryParse(std::string_view text);
 

@@ -57,6 +57,9 @@ class Node {
   /// Takes the value and the place of `other`, and keeps its own key.
   void Become(Node other);
 
+  /// The bytes that it takes with its key and its text, its children apart.
+  std::size_t OwnBytes() const { return sizeof(Node) + key.size() + text.size(); }
+
   void SetPlace(std::string_view placeFile, int placeLine);
   [[noreturn]] void Fail(std::string_view problem) const;
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <future>
 #include <list>
 #include <memory>
 
+#include "engine/assets/json.h"
 #include "engine/scene/log.h"
 #include "engine/scene/state.h"
 
@@ -43,8 +46,9 @@ class Transfer {
   Transfer& operator=(const Transfer&) = delete;
 
   CURL* Handle() const { return handle; }
+  Http::Answer TakeAnswer() { return std::move(answer); }
 
-  void Finish(CURLcode result) {
+  HttpResponse Finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{int(status), std::move(body)};
@@ -53,7 +57,7 @@ class Transfer {
     } else if (status >= kFirstErrorStatus) {
       response.error = fmt::format("HTTP status {}", status);
     }
-    Guarded("Answering a request", [&] { answer(response); });
+    return response;
   }
 
  private:
@@ -70,11 +74,41 @@ class Transfer {
   std::string body;
 };
 
+/// A response whose body is being read as JSON, and the answer that waits for it.
+struct Reading {
+  std::future<HttpResponse> response;
+  Http::Answer answer;
+};
+
+Reading StartReading(HttpResponse response, Http::Answer answer) {
+  const auto read = [](HttpResponse finished) {
+    finished.document = Json::TryParse(finished.body);
+    return finished;
+  };
+  return {std::async(std::launch::async, read, std::move(response)), std::move(answer)};
+}
+
 struct HttpState {
   /// Made by the first request: a game without services never starts the library.
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
   std::list<Transfer> transfers;
+  std::list<Reading> readings;
 };
+
+/// Answers the responses that have been read, in the order in which they came.
+void AnswerRead(std::list<Reading>& readings) {
+  for (auto reading = readings.begin(); reading != readings.end();) {
+    if (reading->response.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++reading;
+      continue;
+    }
+    Guarded("Answering a request", [&] {
+      HttpResponse response = reading->response.get();
+      reading->answer(response);
+    });
+    reading = readings.erase(reading);
+  }
+}
 
 void Send(const std::string& address, const std::string* formBody, float timeOut, Http::Answer answer) {
   HttpState& self = State<HttpState>();
@@ -101,7 +135,10 @@ void Http::Post(const std::string& address, const Form& form, Answer answer, flo
   Send(address, &body, timeOutSeconds, std::move(answer));
 }
 
-int Http::PendingCount() { return int(State<HttpState>().transfers.size()); }
+int Http::PendingCount() {
+  const HttpState& self = State<HttpState>();
+  return int(self.transfers.size() + self.readings.size());
+}
 
 std::string Http::Escape(std::string_view text) {
   if (text.empty()) return {};
@@ -116,12 +153,13 @@ std::string Http::Unescape(std::string_view text) {
 
 void Http::Poll() {
   HttpState& self = State<HttpState>();
+  AnswerRead(self.readings);
   if (self.transfers.empty()) return;
   int count = 0;
   curl_multi_perform(self.multi.get(), &count);
   while (const CURLMsg* message = curl_multi_info_read(self.multi.get(), &count)) {
     const auto finished = std::ranges::find(self.transfers, message->easy_handle, &Transfer::Handle);
-    finished->Finish(message->data.result);
+    self.readings.push_back(StartReading(finished->Finish(message->data.result), finished->TakeAnswer()));
     self.transfers.erase(finished);
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/node.h"
 #include "engine/scene/listener.h"
 
 namespace engine {
@@ -15,19 +17,25 @@ struct HttpResponse {
   std::string body;
   /// Says what went wrong: the transport, the time limit or an error status. Empty on success.
   std::string error;
+  /// The body read as JSON (`Json::TryParse`), or none when it is not: read on a thread of its own, so that no frame
+  /// waits on the parse of a large reply.
+  std::optional<Node> document;
 };
 
-/// Requests over HTTP and HTTPS. None blocks a frame; each is answered once, on the main thread, in a later frame.
+/// Requests over HTTP and HTTPS. None blocks a frame; each is answered once, on the main thread, in a later frame than
+/// the one in which its body came, once that has been read as JSON.
 class Http {
  public:
   using Form = std::vector<std::pair<std::string, std::string>>;
-  using Answer = Listener<const HttpResponse&>;
+  /// May take the body and the document.
+  using Answer = Listener<HttpResponse&>;
 
   static constexpr float kDefaultTimeOut = 30;
 
   static void Get(const std::string& address, Answer answer, float timeOutSeconds = kDefaultTimeOut);
   /// Sends the fields URL-encoded, in their order.
   static void Post(const std::string& address, const Form& form, Answer answer, float timeOutSeconds = kDefaultTimeOut);
+  /// The requests not answered yet, those whose body is being read included.
   static int PendingCount();
 
   /// Percent-encodes every byte but letters, digits and "-._~".

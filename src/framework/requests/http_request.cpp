@@ -45,9 +45,10 @@ void HttpRequest::Request(const std::string& api, Parameters parameters, const P
   parameters.emplace_back("hash", hash);
   if (!GlobalContext::IsReady()) return BrDebug::LogError(TAG, "GlobalContext is not initialized yet");
 
-  const auto answer = [callback = std::move(callback)](const engine::HttpResponse& response) {
+  const auto answer = [callback = std::move(callback)](engine::HttpResponse& response) {
     const bool isSuccess = response.error.empty();
-    callback(isSuccess, response.body, isSuccess ? "" : fmt::format("{}:{}", response.status, response.error));
+    HttpReply reply{std::move(response.body), std::move(response.document)};
+    callback(isSuccess, reply, isSuccess ? "" : fmt::format("{}:{}", response.status, response.error));
   };
   engine::Http::Post(api, FormOf(parameters), {&GlobalContext::Root(), answer},
                      engine::State<HttpRequestState>().timeOut);

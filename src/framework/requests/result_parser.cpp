@@ -10,10 +10,30 @@ namespace {
 
 using engine::Node;
 
-Node ParseEnvelope(const std::string& response) {
-  Node envelope = engine::Json::Parse(response);
+Node CheckedEnvelope(Node envelope) {
   if (!envelope.IsMap()) envelope.Fail("the reply is not an object");
   return envelope;
+}
+
+Node ParseEnvelope(const std::string& response) { return CheckedEnvelope(engine::Json::Parse(response)); }
+
+/// The document that the reply was read into, taken out of it.
+Node TakeEnvelope(HttpReply& reply) {
+  if (!reply.document) throw engine::ContentError("not JSON, or larger than a reply may make");
+  return CheckedEnvelope(*std::exchange(reply.document, std::nullopt));
+}
+
+Node DictionaryIn(Node envelope) {
+  envelope.Require("result");
+  // Taken, not copied: the result of a configuration can be most of a reply of many megabytes.
+  Node& result = *envelope.Find("result");
+  return result.IsMap() ? std::move(result) : Node();
+}
+
+std::vector<Node> DictionaryListIn(const Node& envelope) {
+  const Node& result = envelope.Require("result");
+  if (!result.IsList()) result.Fail("expected a list");
+  return ResultParser::DictionaryListOf(result);
 }
 
 std::string FailureLine(const std::string& response, const std::exception& failure) {
@@ -45,13 +65,18 @@ Node ResultParser::ParseDictionary(const std::string& response) {
   return result;
 }
 
+Node ResultParser::ParseDictionary(HttpReply& reply) {
+  try {
+    return DictionaryIn(TakeEnvelope(reply));
+  } catch (const engine::ContentError& failure) {
+    LogFailure(reply.body, failure);
+    return Node(Node::Kind::Map);
+  }
+}
+
 Node ResultParser::ParseDictionary(const std::string& response, std::optional<std::string>& failure) {
   try {
-    Node envelope = ParseEnvelope(response);
-    envelope.Require("result");
-    // Taken, not copied: the result of a configuration can be most of a reply of many megabytes.
-    Node& result = *envelope.Find("result");
-    return result.IsMap() ? std::move(result) : Node();
+    return DictionaryIn(ParseEnvelope(response));
   } catch (const engine::ContentError& error) {
     failure = FailureLine(response, error);
     return Node(Node::Kind::Map);
@@ -59,15 +84,27 @@ Node ResultParser::ParseDictionary(const std::string& response, std::optional<st
 }
 
 std::vector<Node> ResultParser::ParseDictionaryList(const std::string& response) {
-  std::vector<Node> maps;
   try {
-    const Node envelope = ParseEnvelope(response);
-    const Node& result = envelope.Require("result");
-    if (!result.IsList()) result.Fail("expected a list");
-    for (const Node& item : result.Items()) maps.push_back(item.IsMap() ? item : Node());
+    return DictionaryListIn(ParseEnvelope(response));
   } catch (const engine::ContentError& failure) {
     LogFailure(response, failure);
+    return {};
   }
+}
+
+std::vector<Node> ResultParser::ParseDictionaryList(HttpReply& reply) {
+  try {
+    return DictionaryListIn(TakeEnvelope(reply));
+  } catch (const engine::ContentError& failure) {
+    LogFailure(reply.body, failure);
+    return {};
+  }
+}
+
+std::vector<Node> ResultParser::DictionaryListOf(const Node& result) {
+  std::vector<Node> maps;
+  if (!result.IsList()) return maps;
+  for (const Node& item : result.Items()) maps.push_back(item.IsMap() ? item : Node());
   return maps;
 }
 
@@ -82,19 +119,34 @@ void ResultParser::Fill(HttpRequestResult& record, bool isSuccess, const std::st
   record.requestError = error;
   if (!isSuccess) return;
   try {
-    const Node envelope = ParseEnvelope(result);
-    const Node* timestamp = envelope.Find("timestamp");
-    if (timestamp && envelope.Find("status") && envelope.Find("result")) {
-      if (timestamp->GetKind() != Node::Kind::Plain) timestamp->Fail("expected a whole number");
-      record.timestamp = engine::As<std::int64_t>(*timestamp);
-      record.isSuccess = TextOrEmpty(envelope.Require("status")) == "ok";
-    } else if (const Node* fault = envelope.Find("error")) {
-      record.errorCode = TextOrEmpty(fault->Require("code"));
-      record.errorMessage = TextOrEmpty(fault->Require("message"));
-      record.errorDetails = TextOrEmpty(fault->Require("details"));
-    }
+    Fill(record, ParseEnvelope(result));
   } catch (const engine::ContentError& failure) {
     record.errorMessage = failure.what();
+  }
+}
+
+void ResultParser::Fill(HttpRequestResult& record, bool isSuccess, HttpReply& reply, const std::string& error) {
+  record.requestResult = reply.body;
+  record.requestError = error;
+  if (!isSuccess) return;
+  try {
+    Fill(record, TakeEnvelope(reply));
+  } catch (const engine::ContentError& failure) {
+    record.errorMessage = failure.what();
+  }
+}
+
+void ResultParser::Fill(HttpRequestResult& record, Node envelope) {
+  const Node* timestamp = envelope.Find("timestamp");
+  if (timestamp && envelope.Find("status") && envelope.Find("result")) {
+    if (timestamp->GetKind() != Node::Kind::Plain) timestamp->Fail("expected a whole number");
+    record.timestamp = engine::As<std::int64_t>(*timestamp);
+    record.isSuccess = TextOrEmpty(envelope.Require("status")) == "ok";
+    if (record.isSuccess) record.result = std::move(*envelope.Find("result"));
+  } else if (const Node* fault = envelope.Find("error")) {
+    record.errorCode = TextOrEmpty(fault->Require("code"));
+    record.errorMessage = TextOrEmpty(fault->Require("message"));
+    record.errorDetails = TextOrEmpty(fault->Require("details"));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/node.h"
+#include "framework/requests/http_request.h"
 
 namespace Brimsel {
 
@@ -24,6 +25,8 @@ struct HttpRequestResult {
   std::string errorDetails;
   std::string requestResult;
   std::string requestError;
+  /// The reply's "result", when it reports success: null when it does not.
+  engine::Node result;
 };
 
 /// Reads the envelope in which the publisher's services answer. No reply makes it throw.
@@ -33,10 +36,15 @@ class ResultParser {
 
   /// The "result" object. A result of another kind gives a null, and a reply without one an empty map.
   static engine::Node ParseDictionary(const std::string& response);
+  /// The same, taken out of the reply's document: the main thread reads no reply.
+  static engine::Node ParseDictionary(HttpReply& reply);
   /// The same, for any thread: it logs nothing, and gives the line that it would have logged as `failure`.
   static engine::Node ParseDictionary(const std::string& response, std::optional<std::string>& failure);
   /// The items of the "result" list, with a null for each that is no object. Empty for a reply without such a list.
   static std::vector<engine::Node> ParseDictionaryList(const std::string& response);
+  static std::vector<engine::Node> ParseDictionaryList(HttpReply& reply);
+  /// The same, of a result that was read already; it logs nothing.
+  static std::vector<engine::Node> DictionaryListOf(const engine::Node& result);
 
   template <std::derived_from<HttpRequestResult> T>
   static T ParseResult(bool isSuccess, const std::string& result, const std::string& error) {
@@ -44,11 +52,12 @@ class ResultParser {
     Fill(record, isSuccess, result, error);
     return record;
   }
-  /// A request's callback that hands `take` the reply as a `T`.
+  /// A request's callback that hands `take` the reply as a `T`, its result taken out of the reply's document.
   template <class T, class Take>
   static auto Into(Take take) {
-    return [take](bool isSuccess, const std::string& result, const std::string& error) {
-      T record = ParseResult<T>(isSuccess, result, error);
+    return [take](bool isSuccess, HttpReply& reply, const std::string& error) {
+      T record;
+      Fill(record, isSuccess, reply, error);
       take(record);
     };
   }
@@ -59,6 +68,8 @@ class ResultParser {
 
  private:
   static void Fill(HttpRequestResult& record, bool isSuccess, const std::string& result, const std::string& error);
+  static void Fill(HttpRequestResult& record, bool isSuccess, HttpReply& reply, const std::string& error);
+  static void Fill(HttpRequestResult& record, engine::Node envelope);
 };
 
 }  // namespace Brimsel

@@ -6,13 +6,13 @@
 #include "device/address_opener.h"
 #include "device/device_info.h"
 #include "engine/assets/fields.h"
-#include "engine/assets/json.h"
 #include "engine/net/http.h"
 #include "engine/storage/save_file.h"
 #include "framework/application_info.h"
 #include "framework/global_context.h"
 #include "screens/settings/game_settings_manager.h"
 #include "screens/settings/outside_link.h"
+#include "services/analytics/geo_helper.h"
 
 namespace Scripts {
 namespace {
@@ -21,17 +21,23 @@ constexpr char kCountryKey[] = "CountryCode";
 constexpr char kService[] = "Support mail";
 constexpr float kLookupSeconds = 4;
 
+/// The reply was read as JSON off the main thread; only a code as the lookup gives one is kept.
 void RememberCountry(const engine::HttpResponse& response) {
-  const auto reply = response.error.empty() ? engine::Json::TryParse(response.body) : std::nullopt;
-  const engine::Node* code = reply && reply->IsMap() ? reply->Find("countryCode") : nullptr;
-  if (code && code->IsScalar()) engine::SaveFile::Save(kCountryKey, code->Text());
+  const std::optional<engine::Node>& reply = response.document;
+  const engine::Node* code = response.error.empty() && reply && reply->IsMap() ? reply->Find("countryCode") : nullptr;
+  if (code && code->IsScalar() && Brimsel::GeoHelper::IsCountryCode(code->Text())) {
+    engine::SaveFile::Save(kCountryKey, code->Text());
+  }
 }
 
 void OpenMail(const std::string& message) {
+  // An earlier version kept whatever the lookup gave.
+  std::string country = engine::SaveFile::Load<std::string>(kCountryKey);
+  if (!Brimsel::GeoHelper::IsCountryCode(country)) country.clear();
   const std::string body =
       fmt::format("UDID: {}<br>Technical: {} / {} / {} / {}<br>Message: {}", device::DeviceInfo::Id(),
                   Brimsel::ApplicationInfo::Version(), device::DeviceInfo::Model(),
-                  device::DeviceInfo::OperatingSystem(), engine::SaveFile::Load<std::string>(kCountryKey), message);
+                  device::DeviceInfo::OperatingSystem(), country, message);
   device::AddressOpener::Open(fmt::format("mailto:{}?subject={}&body={}", GameSettingsManager::SupportEmail(),
                                           SupportPanel::MyEscapeUrl("Hollow Spire Android Support"),
                                           SupportPanel::MyEscapeUrl(body)));

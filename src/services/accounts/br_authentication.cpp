@@ -32,8 +32,8 @@ void BrAuthentication::CreateWithUdid(const std::string& udid, const std::string
   HttpRequest::Parameters parameters = Credentials(udid);
   parameters.insert(parameters.end(), {{"name", name}, {"userGlobalData", userGlobalData}});
   const auto answer = [this, callback](CreateWithUdidResult& record) {
-    const engine::Node result = record.isSuccess ? ResultParser::ParseDictionary(record.requestResult) : engine::Node();
-    if (const engine::Node* id = result.Find("brUserId"); id && id->IsScalar()) brUserId = record.brUserId = id->Text();
+    const engine::Node* id = record.result.IsMap() ? record.result.Find("brUserId") : nullptr;
+    if (id && id->IsScalar()) brUserId = record.brUserId = id->Text();
     callback(record);
   };
   HttpRequest::RequestPlatform("/brimselAuthentication/createWithUdid.php", parameters,
@@ -59,8 +59,8 @@ void BrAuthentication::DeleteWithUdid(const std::string& udid, engine::Listener<
 }
 
 void BrAuthentication::TakeLogin(LoginWithUdidResult& record) {
-  const engine::Node result = ResultParser::ParseDictionary(record.requestResult);
-  if (!result.Find("brUserId")) return;
+  const engine::Node& result = record.result;
+  if (!result.IsMap() || !result.Find("brUserId")) return;
   try {
     record.brUserId = result.Require("brUserId").Text();
     record.expire = ParseApi::ParseObject<std::int64_t>(result.Require("expire"));

@@ -18,8 +18,8 @@ std::string TextOf(const engine::Node& object, std::string_view key) {
   return member && member->IsScalar() ? member->Text() : "";
 }
 
-std::string DataOf(const std::string& reply) {
-  const std::vector<engine::Node> objects = ResultParser::ParseDictionaryList(reply);
+std::string DataOf(const engine::Node& result) {
+  const std::vector<engine::Node> objects = ResultParser::DictionaryListOf(result);
   const std::string api = objects.empty() ? "" : TextOf(objects.front(), "api");
   if (api == BrMultiplayer::SMALL_DATA) return TextOf(objects.front(), "userData");
   if (api == BrMultiplayer::LARGE_DATA) return TextOf(objects.front(), "userDataS3");
@@ -39,7 +39,7 @@ void BrMultiplayer::GetUserShareData(const std::string& brUserId, const std::str
   parameters.insert(parameters.end(),
                     {{"getDataForbrUserId", getDataForbrUserId}, {"isFriends", isFriends ? "1" : "0"}});
   const auto answer = [callback](GetUserShareDataResult& record) {
-    if (record.isSuccess) record.data = DataOf(record.requestResult);
+    if (record.isSuccess) record.data = DataOf(record.result);
     callback(record);
   };
   HttpRequest::RequestPlatform("/brimselMultiplayer/getUserShareData.php", parameters,

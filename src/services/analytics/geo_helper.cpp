@@ -1,5 +1,7 @@
 #include "services/analytics/geo_helper.h"
 
+#include <algorithm>
+
 #include "engine/storage/preferences.h"
 #include "engine/time/clock.h"
 #include "framework/br_debug.h"
@@ -20,7 +22,10 @@ constexpr std::string_view TAG = "GEO";
 
 void GeoHelper::GetCounrtyCode(OnGetCountryCodeCallback callback) {
   if (Preferences::HasKey(SaveKeys::GEO_CACHED_COUNTRY_CODE)) {
-    return callback(Preferences::GetString(SaveKeys::GEO_CACHED_COUNTRY_CODE));
+    const std::string cached = Preferences::GetString(SaveKeys::GEO_CACHED_COUNTRY_CODE);
+    if (IsCountryCode(cached)) return callback(cached);
+    // What an earlier version kept of any reply is no code, and made every save as large as it.
+    Preferences::DeleteKey(SaveKeys::GEO_CACHED_COUNTRY_CODE);
   }
   onGetCountryCodeCallback = std::move(callback);
   // The service takes the address from the connection; these two only make each signature another.
@@ -33,15 +38,24 @@ void GeoHelper::GetCounrtyCode(OnGetCountryCodeCallback callback) {
       {this, &GeoHelper::OnReply});
 }
 
-void GeoHelper::OnReply(bool isSuccess, const std::string& result, const std::string& error) {
+bool GeoHelper::IsCountryCode(std::string_view text) {
+  const auto isLetter = [](char letter) {
+    return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+  };
+  return text.size() == 2 && std::ranges::all_of(text, isLetter);
+}
+
+void GeoHelper::OnReply(bool isSuccess, HttpReply& reply, const std::string& error) {
   if (!isSuccess) return BrDebug::LogErrorFormat(TAG, "Get country code failed: {0}", error);
   std::string countryCode;
   try {
-    countryCode = ParseApi::ParseObject<std::string>(ResultParser::ParseDictionary(result).Require("countryCode"));
+    countryCode = ParseApi::ParseObject<std::string>(ResultParser::ParseDictionary(reply).Require("countryCode"));
+    if (!IsCountryCode(countryCode)) throw ParseError("the country code is not two letters");
     Preferences::SetString(SaveKeys::GEO_CACHED_COUNTRY_CODE, countryCode);
   } catch (const std::runtime_error& failure) {
+    countryCode.clear();
     BrDebug::LogErrorFormat(TAG, "Get country code failed, result = {0}, error = {1}",
-                            ResultParser::WithoutToken(result), failure.what());
+                            ResultParser::WithoutToken(reply), failure.what());
   }
   std::exchange(onGetCountryCodeCallback, {})(countryCode);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/listener.h"
+#include "framework/requests/http_request.h"
 #include "framework/singleton.h"
 
 namespace Brimsel {
@@ -15,8 +17,12 @@ class GeoHelper : public Singleton<GeoHelper> {
   /// A known code is answered at once. A failed request is never answered, and a reply without a code gives "".
   void GetCounrtyCode(OnGetCountryCodeCallback callback);
 
+  /// Whether `text` is a code as the lookup gives one, two letters, and so worth keeping: no reply makes the game
+  /// store more than that.
+  static bool IsCountryCode(std::string_view text);
+
  private:
-  void OnReply(bool isSuccess, const std::string& result, const std::string& error);
+  void OnReply(bool isSuccess, HttpReply& reply, const std::string& error);
 
   OnGetCountryCodeCallback onGetCountryCodeCallback;
 };

@@ -15,7 +15,8 @@ class BrCrashLoggerHelper : public Singleton<BrCrashLoggerHelper> {
   void OnLog(const std::string& description);
   static HttpRequest::Parameters GenerateParameter(const std::string& description);
 
-  HttpRequest::HttpResponseCallback onLogFinishedCallback;
+  /// Gets what a request's callback gets, the reply as its body.
+  engine::Listener<bool, const std::string&, const std::string&> onLogFinishedCallback;
 
  private:
   struct Crash {

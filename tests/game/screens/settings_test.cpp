@@ -66,13 +66,17 @@ TEST_F(SettingsTest, AMailOutlivesItsPanelAndKeepsTheLastKnownCountry) {
   SendAndClose("Hi there + é&cc=x");
   server.Answer("/json", "<html>");
   SendAndClose("Again");
+  // Only a code as the lookup gives one is kept.
+  server.Answer("/json", R"({"countryCode": "Deutschland"})");
+  SendAndClose("Once more");
   player.Tap("Privacy");
   EXPECT_THAT(
       opened,
       ElementsAre(
           AllOf(StartsWith("mailto:help@example.org?subject=Hollow%20Spire%20Android%20Support&body=UDID%3a%20"),
                 EndsWith("%2f%20DE%3cbr%3eMessage%3a%20Hi%20there%20%2b%20%c3%a9%26cc%3dx")),
-          EndsWith("%20DE%3cbr%3eMessage%3a%20Again"), "https://example.org/privacypolicy.php"));
+          EndsWith("%20DE%3cbr%3eMessage%3a%20Again"), EndsWith("%20DE%3cbr%3eMessage%3a%20Once%20more"),
+          "https://example.org/privacypolicy.php"));
 }
 
 TEST_F(SettingsTest, AMailDoesNotWaitLongForALookupThatNeverAnswers) {
