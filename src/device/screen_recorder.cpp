@@ -1,5 +1,7 @@
 #include "device/screen_recorder.h"
 
+#include <cstdint>
+
 #include "device/plugins.h"
 #include "engine/net/http.h"
 #include "engine/render/graphics.h"
@@ -13,6 +15,9 @@ using engine::DataFolder;
 constexpr std::string_view kCurrentFile = "recordings/current.pngs";
 constexpr float kFrameSeconds = 0.5f;
 constexpr int kMaxFrames = 120;
+/// A recording is the largest file that the game keeps: 120 pictures of the window, some 140 MiB at 1080x1920 and four
+/// times that on a 4K screen.
+constexpr std::int64_t kLargestRecording = std::int64_t{1} << 30;
 
 }  // namespace
 
@@ -34,7 +39,7 @@ void ScreenRecorder::StopRecording() {
 }
 
 void ScreenRecorder::SaveRecording(const std::string& filename) {
-  const std::string* recording = DataFolder::Read(kCurrentFile);
+  const std::string* recording = DataFolder::Read(kCurrentFile, {}, kLargestRecording);
   if (!recording) return Plugins::SendMessage("OnScreenRecordingError", "There is no recording to save");
   Plugins::SendMessage("OnScreenRecordingVideoSaving");
   DataFolder::WriteOutput("recordings/saved/" + engine::Http::Escape(filename) + ".pngs", *recording);

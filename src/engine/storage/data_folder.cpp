@@ -125,12 +125,12 @@ void SetAside(const std::string& name) {
   self.changes[name].setsAside = true;
 }
 
-const std::optional<std::string>& Fetch(const std::string& name) {
+const std::optional<std::string>& Fetch(const std::string& name, std::int64_t largest = Disk::kMaxFileBytes) {
   DataFolderState& self = Self();
   const auto [file, isNew] = self.files.try_emplace(name);
   if (!isNew || !self.disk) return file->second;
   try {
-    file->second = self.disk->Read(name);
+    file->second = self.disk->Read(name, largest);
     if (std::optional<std::string> copy = file->second ? std::nullopt : TakeLastGood(name)) {
       Log::Warning("The file {} is missing. Its last good copy is used.", name);
       Change(name, std::move(copy), true);
@@ -197,9 +197,9 @@ const std::string& DataFolder::Path() { return Self().path; }
 
 std::string DataFolder::PathOf(std::string_view name) { return fmt::format("{}/{}", Path(), name); }
 
-const std::string* DataFolder::Read(std::string_view file, const Check& isSound) {
+const std::string* DataFolder::Read(std::string_view file, const Check& isSound, std::int64_t largest) {
   const std::string name = NameOf(file);
-  const std::optional<std::string>& contents = Fetch(name);
+  const std::optional<std::string>& contents = Fetch(name, largest ? largest : Disk::kMaxFileBytes);
   while (contents && isSound && !isSound(*contents)) SetAside(name);
   // A sound file that has no last good copy gets one now.
   if (contents && isSound && !HasLastGoodCopy(name)) Change(name, contents, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -32,9 +33,10 @@ class DataFolder {
   static const std::string& Path();
   static std::string PathOf(std::string_view name);
 
-  /// Null when there is no such file; valid until the file changes. Contents that `isSound` refuses count as damaged.
-  /// Throws an `UnreadableFile`, which is also logged, when the file is there but cannot be read.
-  static const std::string* Read(std::string_view file, const Check& isSound = {});
+  /// Null when there is no such file; valid until the file changes. Contents that `isSound` refuses count as damaged,
+  /// and so does a file larger than the most that is read of any (`Disk::kMaxFileBytes`), or than `largest` if it is
+  /// given. Throws an `UnreadableFile`, which is also logged, when the file is there but cannot be read.
+  static const std::string* Read(std::string_view file, const Check& isSound = {}, std::int64_t largest = 0);
   /// Sets aside a file that turned out to be damaged. The next read gives its last good copy, if it has another.
   static void Reject(std::string_view file);
   static void Write(std::string_view file, std::string contents);

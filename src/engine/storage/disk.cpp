@@ -45,7 +45,7 @@ bool Disk::IsSafeName(std::string_view name) {
          });
 }
 
-std::optional<std::string> Disk::Read(const std::string& name) const {
+std::optional<std::string> Disk::Read(const std::string& name, std::int64_t largest) const {
   const std::string path = PathOf(name);
   // Not blocking keeps a pipe or a device in the file's place from stopping the launch; it changes nothing for a file.
   const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -54,7 +54,7 @@ std::optional<std::string> Disk::Read(const std::string& name) const {
   struct stat status {};
   if (fstat(file.Number(), &status) != 0) Throw(errno, path);
   if (!S_ISREG(status.st_mode)) Throw(EINVAL, path);
-  if (status.st_size > kMaxFileBytes) Throw(EFBIG, path);
+  if (status.st_size > largest) Throw(EFBIG, path);
 
   // With room for a byte more than its size, one read takes the file and the next tells its end. One that grows
   // meanwhile, or that tells no size, as those of the system do, gets room that doubles up to a byte past the largest:
@@ -63,8 +63,8 @@ std::optional<std::string> Disk::Read(const std::string& name) const {
   std::int64_t length = 0;
   while (true) {
     if (length == std::ssize(contents)) {
-      if (length > kMaxFileBytes) Throw(EFBIG, path);
-      contents.resize(std::min(2 * length, kMaxFileBytes + 1));
+      if (length > largest) Throw(EFBIG, path);
+      contents.resize(std::min(2 * length, largest + 1));
     }
     const ssize_t count = read(file.Number(), contents.data() + length, contents.size() - length);
     if (count == 0) break;

@@ -25,14 +25,14 @@ class Disk {
   /// Whether `name` stays inside the folder and names something in it other than a folder of its own.
   static bool IsSafeName(std::string_view name);
 
-  /// The largest file that is read. The largest that the game reads back is the backup of all progress: a few MiB,
-  /// and in a backup of an earlier version also the downloaded configuration, whose reply is at most 16 MiB. A picture,
-  /// or a recording of some 140 MiB, is read back only in the launch that made it, from memory. A larger file cannot
-  /// be the game's, and reading it would take the time and the memory that the game needs.
+  /// The largest file that is read, but for one that its reader allows more. The largest that the game reads back is
+  /// the backup of all progress: a few MiB, and in a backup of an earlier version also the downloaded configuration,
+  /// whose reply is at most 16 MiB. A larger file cannot be the game's, and reading it would take the time and the
+  /// memory that the game needs.
   static constexpr std::int64_t kMaxFileBytes = std::int64_t{32} << 20;
 
-  /// Nothing when there is no such file. What is not a regular file, or is larger than `kMaxFileBytes`, throws.
-  std::optional<std::string> Read(const std::string& name) const;
+  /// Nothing when there is no such file. What is not a regular file, or is larger than `largest`, throws.
+  std::optional<std::string> Read(const std::string& name, std::int64_t largest = kMaxFileBytes) const;
   /// Whether a read failed for want of the right to read, or through a fault of the disk or of the system, rather
   /// than because of what stands at the name: the file may well be sound.
   static bool MayBeSound(const std::system_error& failure);

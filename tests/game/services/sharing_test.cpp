@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "device/sink.h"
 #include "engine/assets/split.h"
 #include "engine/storage/data_folder.h"
@@ -49,6 +52,22 @@ TEST_F(Sharing, ARecordingPausesResumesAndIsSharedAndSaved) {
   const std::string* saved = engine::DataFolder::Read("recordings/saved/..%2Fbest.pngs");
   ASSERT_TRUE(saved);
   EXPECT_THAT(engine::Split(*saved, "\x89PNG"), SizeIs(3)) << "one picture before the pause and one after";
+}
+
+TEST_F(Sharing, ARecordingOfAnEarlierLaunchIsSavedWhateverItsSize) {
+  Quit();
+  // Larger than any other file that the game reads back.
+  const std::string recording(48 << 20, 'p');
+  const std::filesystem::path folder = dataFolder.Path();
+  std::filesystem::create_directories(folder / "recordings");
+  std::ofstream(folder / "recordings/current.pngs", std::ios::binary) << recording;
+  Start();
+  ScreenRecordingBridge::Instance().SaveRecording("earlier");
+  RunFrames(1);
+  const std::string* saved = engine::DataFolder::Read("recordings/saved/earlier.pngs");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->size(), recording.size());
+  EXPECT_FALSE(std::filesystem::exists(folder / "damaged"));
 }
 
 TEST_F(Sharing, OptingInAsksForSoundAndThenForStorage) {
