@@ -13,7 +13,8 @@ namespace engine {
 /// Typed values under string keys, one JSON file to a key. Any type that values.h can write will do, records included.
 ///
 /// Reads come from memory and are cheap. What a frame saves reaches the disk together with everything else that the
-/// frame stored. A value that does not read as the type asked for counts as a damaged file.
+/// frame stored. A value that does not read as the type asked for, or has another shape than that type is stored in,
+/// counts as a damaged file.
 class SaveFile {
  public:
   /// The most that a stored count holds: more than any play gathers, and little enough that a thousand of them still
@@ -33,9 +34,7 @@ class SaveFile {
   static T Load(std::string_view key, T defaultValue = {}) {
     while (const Node* stored = Find(key)) {
       try {
-        if (Optional<T> || stored->GetKind() == WriteValue(T{}).GetKind()) {
-          return As<T>(*stored, {.ignoresUnknownFields = true});
-        }
+        return As<T>(*stored, {.isStored = true});
       } catch (const ContentError&) {
       }
       Reject(key);
