@@ -71,7 +71,7 @@ TEST_F(OutOfRangeRuns, AResumedRunIsReadWithinWhatARunHoldsAndEndsWithoutTakingC
       {"the commonest", [](Run& run) { run.CollectedItems[0].ItemRarity = ItemRarityType(kSmallest); },
        [&] { return item().ItemRarity == ItemRarityType::Common; }},
       {"the last item level", [](Run& run) { run.CollectedItems[0].LevelIndex = kLargest; },
-       // A resumed run collects its items again, at their first level; the results show the stored one.
+       // A resumed run records its items again at the first level, and shows them at the stored one.
        [] { return Stored().CollectedItems.at(0).LevelIndex == InventoryManager::ItemLevelCount() - 1; }},
       {"the top level", [](Run& run) { run.CurrentLevel = kLargest; },
        [] { return PlayerLevelManager::PlayerCurrentLevel() == MaxLevel(); }},
