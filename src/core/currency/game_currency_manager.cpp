@@ -33,7 +33,7 @@ void OnGameStateChange(const GameStateChangeEvent& event) {
 
 void GameCurrencyManager::Initialize() {
   Self().settings = engine::Assets::Load<GameCurrencySettings>("Game Currency System/Settings");
-  SetCurrencyAmount(engine::SaveFile::Load(kCoinsKey, 0.0f));
+  SetCurrencyAmount(engine::SaveFile::LoadAmount(kCoinsKey));
   PubSubManager::RegisterListener<GameStateChangeEvent>(&OnGameStateChange, false);
 }
 

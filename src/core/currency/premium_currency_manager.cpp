@@ -24,7 +24,7 @@ void OnGameStateChange(const GameStateChangeEvent& event) {
 }  // namespace
 
 void PremiumCurrencyManager::Initialize() {
-  SetPremiumCurrencyAmount(engine::SaveFile::Load(kGemsKey, 0.0f));
+  SetPremiumCurrencyAmount(engine::SaveFile::LoadAmount(kGemsKey));
   PubSubManager::RegisterListener<GameStateChangeEvent>(&OnGameStateChange, false);
 }
 

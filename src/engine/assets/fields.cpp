@@ -11,16 +11,20 @@ void Fields::Add(const Field& field) {
 }
 
 void Fields::Read(const Node& node, const Reader& reader) const {
+  bool isAnyKnown = false;
   for (const Node& entry : node.Entries()) {
     const auto field = std::ranges::find(fields, entry.Key(), &Field::name);
     if (field != fields.end()) {
       field->type->read(field->value, entry, reader);
-    } else if (!reader.ignoresUnknownFields) {
+      isAnyKnown = true;
+    } else if (!reader.isStored) {
       std::string known;
       for (const Field& other : fields) known += fmt::format("{}{}", known.empty() ? "" : ", ", other.name);
       entry.Fail(fmt::format("unknown field (there are: {})", known));
     }
   }
+  // Another version may have stored fewer fields, or more, but never none of them.
+  if (reader.isStored && !isAnyKnown && !fields.empty()) node.Fail("holds none of the fields that are stored");
   for (const Field& field : fields) {
     if (field.isRequired && node.Require(field.name).IsNull()) node.Require(field.name).Fail("needs a value");
   }

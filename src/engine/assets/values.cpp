@@ -93,6 +93,8 @@ Node WriteScalar(const Vec2& value) { return WriteVector(value); }
 
 Node WriteScalar(const Vec3& value) { return WriteVector(value); }
 
+void FailStoredShape(const Node& node) { node.Fail("is not of the shape that is stored"); }
+
 void ThrowUnwritable() { throw std::logic_error("a field of this type cannot be stored"); }
 
 }  // namespace engine

@@ -40,8 +40,10 @@ using Named = std::vector<std::pair<std::string, T>>;
 struct Reader {
   /// The object whose component is being read: where paths to other objects start.
   Object* object = nullptr;
-  /// Stored data may come from another version of the game; content may not.
-  bool ignoresUnknownFields = false;
+  /// Stored data is what `WriteValue` wrote, perhaps in another version of the game: its unknown fields are skipped,
+  /// and a node of another shape than the one written is refused. Content may have unknown fields in no version, and
+  /// keeps its shorter forms, such as one number for a vector.
+  bool isStored = false;
 };
 
 void ReadScalar(bool& value, const Node& node);
@@ -104,8 +106,27 @@ Node WriteRecord(const T& record);
 template <class T>
 void CloneRecord(T& record, const T& original);
 
+/// The kind of node that `WriteValue` makes of a `T`, for a type that can be written and is not optional.
+template <class T>
+constexpr Node::Kind WrittenKind() {
+  if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, DateTime>) {
+    return Node::Kind::Quoted;
+  } else if constexpr (std::is_enum_v<T> || std::is_arithmetic_v<T>) {
+    return Node::Kind::Plain;
+  } else if constexpr (Record<T> || NamedSequence<T>) {
+    return Node::Kind::Map;
+  } else {
+    return Node::Kind::List;
+  }
+}
+
+[[noreturn]] void FailStoredShape(const Node& node);
+
 template <class T>
 void ReadValue(T& value, const Node& node, const Reader& reader = {}) {
+  if constexpr (!Optional<T>) {
+    if (reader.isStored && node.GetKind() != WrittenKind<T>()) FailStoredShape(node);
+  }
   if constexpr (Scalar<T>) {
     ReadScalar(value, node);
   } else if constexpr (std::is_enum_v<T>) {

@@ -13,12 +13,16 @@ namespace engine {
 /// Typed values under string keys, one JSON file to a key. Any type that values.h can write will do, records included.
 ///
 /// Reads come from memory and are cheap. What a frame saves reaches the disk together with everything else that the
-/// frame stored. A value that does not read as the type asked for counts as a damaged file.
+/// frame stored. A value that does not read as the type asked for, or has another shape than that type is stored in,
+/// counts as a damaged file.
 class SaveFile {
  public:
   /// The most that a stored count holds: more than any play gathers, and little enough that a thousand of them still
   /// fit an int, so that what is added to it does not overflow.
   static constexpr int kMostCount = 1'000'000;
+  /// The most that a stored amount in a float holds, such as coins: more than any play gathers, and half of 2^24, below
+  /// which alone a float adds whole numbers exactly, so that a gain of as much again still adds in full.
+  static constexpr float kMostAmount = 8'388'608;
 
   template <class T>
   static void Save(std::string_view key, const T& value) {
@@ -33,9 +37,7 @@ class SaveFile {
   static T Load(std::string_view key, T defaultValue = {}) {
     while (const Node* stored = Find(key)) {
       try {
-        if (Optional<T> || stored->GetKind() == WriteValue(T{}).GetKind()) {
-          return As<T>(*stored, {.ignoresUnknownFields = true});
-        }
+        return As<T>(*stored, {.isStored = true});
       } catch (const ContentError&) {
       }
       Reject(key);
@@ -67,6 +69,12 @@ class SaveFile {
   static int CountWithin(std::string_view key, int count) {
     return Within(key, count, std::numeric_limits<int>::min(), kMostCount);
   }
+
+  /// A stored amount, from 0 to `kMostAmount`.
+  static float LoadAmount(std::string_view key) { return AmountWithin(key, Load(key, 0.0f)); }
+
+  /// The same for an amount that has been read already, out of the stored value that `key` names.
+  static float AmountWithin(std::string_view key, float amount) { return Within(key, amount, 0.0f, kMostAmount); }
 
   static bool KeyExists(std::string_view key) { return Find(key) != nullptr; }
   static void Delete(std::string_view key);

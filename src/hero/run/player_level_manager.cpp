@@ -53,7 +53,7 @@ void PlayerLevelManager::Initialize() {
 
   state.playerLevelProgression =
       engine::Assets::Load<PlayerLevelProgression>("PlayerLevelProgress/PlayerLevelProgress");
-  state.progressExists = SavedProgress::Load().has_value();
+  state.progressExists = SavedProgress::Load(*state.playerLevelProgression).has_value();
   state.LoadAllowances();
   BeginNewRun();
 }

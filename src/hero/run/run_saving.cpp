@@ -109,9 +109,9 @@ void PlayerLevelManager::ResetSavedProgress() {
 }
 
 void PlayerLevelManager::LoadSavedProgress() {
-  const std::optional<SavedProgress> saved = SavedProgress::Load();
-  if (!saved) return ResetSavedProgress();
   RunState& state = RunState::Get();
+  const std::optional<SavedProgress> saved = SavedProgress::Load(*state.playerLevelProgression);
+  if (!saved) return ResetSavedProgress();
   state.loadedProgress = *saved;
 
   CalculateExperienceForWorld();

@@ -9,6 +9,8 @@
 
 namespace Scripts {
 
+class PlayerLevelProgression;
+
 /// A run as it is stored. What the abilities did is not in it: they are taken again when the run is resumed.
 struct SavedProgress {
   static constexpr std::string_view kKey = "IRP";
@@ -39,8 +41,8 @@ struct SavedProgress {
 
   void Describe(engine::Fields& fields);
 
-  /// The stored run. One that cannot be resumed is deleted.
-  static std::optional<SavedProgress> Load();
+  /// The stored run, with every number within what a run of those levels holds. One that cannot be resumed is deleted.
+  static std::optional<SavedProgress> Load(const PlayerLevelProgression& levels);
 };
 
 }  // namespace Scripts
