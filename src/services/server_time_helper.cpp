@@ -3,7 +3,6 @@
 #include "engine/time/time.h"
 #include "framework/br_debug.h"
 #include "framework/parse_api.h"
-#include "framework/requests/http_request.h"
 #include "framework/requests/result_parser.h"
 #include "services/field_separator.h"
 
@@ -14,8 +13,9 @@ constexpr std::string_view TAG = "ServerTime";
 /// The end of the year 9999: what lies beyond is no date.
 constexpr std::int64_t kLastTimestamp = 253'402'300'799;
 
-/// The digits of the first "timestamp=<digits>;;;".
-std::int64_t ReadTimestamp(const std::string& reply) {
+}  // namespace
+
+std::int64_t ServerTimeHelper::ReadTimestamp(const std::string& reply) {
   const std::vector<std::string> pieces = engine::Split(reply, "timestamp=");
   for (auto piece = pieces.begin() + 1; piece != pieces.end(); ++piece) {
     const std::string digits = piece->substr(0, piece->find_first_not_of("0123456789"));
@@ -26,11 +26,9 @@ std::int64_t ReadTimestamp(const std::string& reply) {
   throw ParseError("the reply holds no time");
 }
 
-}  // namespace
-
 void ServerTimeHelper::GetServerTime(engine::Listener<> callback) {
   onServerTimeSyncedCallback.Add(std::move(callback));
-  HttpRequest::RequestPlatform("/brimselPlatform/getServersideTimestamp.php?format=unixstamp", {},
+  HttpRequest::RequestPlatform("/brimselPlatform/getServersideTimestamp.php?format=unixstamp", {}, &ReadTimestamp,
                                {this, &ServerTimeHelper::OnGetServerTimeFinished});
 }
 
@@ -44,18 +42,20 @@ engine::DateTime ServerTimeHelper::ServerDateTime() const {
   return engine::DateTime::UnixEpoch() + engine::TimeSpan{ServerTimestamp() * engine::kTicksPerSecond};
 }
 
-void ServerTimeHelper::OnGetServerTimeFinished(bool isSuccess, const std::string& result, const std::string& error) {
-  const std::string logged = ResultParser::WithoutToken(result);
+void ServerTimeHelper::OnGetServerTimeFinished(bool isSuccess, TextReply<std::int64_t>& result,
+                                               const std::string& error) {
+  // Scanned for a token only where it is logged: on the main thread, a reply of megabytes costs a frame its scan.
+  const auto logged = [&] { return ResultParser::WithoutToken(result); };
   if (!isSuccess)
-    return BrDebug::LogErrorFormat(TAG, "Get server time failed: result = {0}, error = {1}", logged, error);
+    return BrDebug::LogErrorFormat(TAG, "Get server time failed: result = {0}, error = {1}", logged(), error);
   try {
-    lastSyncServerTimestamp = ReadTimestamp(result);
+    lastSyncServerTimestamp = result.Read();
     lastSyncRealtime = float(engine::Time::RealSinceStart());
     isServerTimeSynced = true;
     onServerTimeSyncedCallback();
     onServerTimeSyncedCallback.Clear();
   } catch (const std::exception& failure) {
-    BrDebug::LogErrorFormat(TAG, "Parse server time failed: result = {0}, error = {1}", logged, failure.what());
+    BrDebug::LogErrorFormat(TAG, "Parse server time failed: result = {0}, error = {1}", logged(), failure.what());
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/hook.h"
 #include "engine/time/date_time.h"
+#include "framework/requests/http_request.h"
 #include "framework/singleton.h"
 
 namespace Brimsel {
@@ -20,8 +21,12 @@ class ServerTimeHelper : public Singleton<ServerTimeHelper> {
   std::int64_t ServerTimestamp() const;
   engine::DateTime ServerDateTime() const;
 
+  /// The seconds of the first "timestamp=<digits>;;;" that is a date; throws for a reply that holds none. It touches
+  /// nothing of the game, and so is read off the main thread.
+  static std::int64_t ReadTimestamp(const std::string& reply);
+
  private:
-  void OnGetServerTimeFinished(bool isSuccess, const std::string& result, const std::string& error);
+  void OnGetServerTimeFinished(bool isSuccess, TextReply<std::int64_t>& result, const std::string& error);
 
   engine::Hook<> onServerTimeSyncedCallback;
   bool isServerTimeSynced = false;

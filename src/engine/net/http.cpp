@@ -23,8 +23,9 @@ constexpr long kMaxRedirects = 5;
 /// One request under way.
 class Transfer {
  public:
-  Transfer(CURLM* multi, const std::string& address, const std::string* formBody, float timeOut, Http::Answer answer)
-      : multi(multi), handle(curl_easy_init()), answer(std::move(answer)) {
+  Transfer(CURLM* multi, const std::string& address, const std::string* formBody, float timeOut, Http::Answer answer,
+           Http::Reader read)
+      : multi(multi), handle(curl_easy_init()), answer(std::move(answer)), read(std::move(read)) {
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -47,6 +48,7 @@ class Transfer {
 
   CURL* Handle() const { return handle; }
   Http::Answer TakeAnswer() { return std::move(answer); }
+  Http::Reader TakeReader() { return std::move(read); }
 
   HttpResponse Finish(CURLcode result) {
     long status = 0;
@@ -71,21 +73,22 @@ class Transfer {
   CURLM* multi;
   CURL* handle;
   Http::Answer answer;
+  Http::Reader read;
   std::string body;
 };
 
-/// A response whose body is being read as JSON, and the answer that waits for it.
+/// A response whose body is being read, and the answer that waits for it.
 struct Reading {
   std::future<HttpResponse> response;
   Http::Answer answer;
 };
 
-Reading StartReading(HttpResponse response, Http::Answer answer) {
-  const auto read = [](HttpResponse finished) {
-    finished.document = Json::TryParse(finished.body);
+Reading StartReading(HttpResponse response, Http::Answer answer, Http::Reader read) {
+  const auto readOnce = [read = std::move(read)](HttpResponse finished) {
+    read(finished);
     return finished;
   };
-  return {std::async(std::launch::async, read, std::move(response)), std::move(answer)};
+  return {std::async(std::launch::async, readOnce, std::move(response)), std::move(answer)};
 }
 
 struct HttpState {
@@ -110,13 +113,14 @@ void AnswerRead(std::list<Reading>& readings) {
   }
 }
 
-void Send(const std::string& address, const std::string* formBody, float timeOut, Http::Answer answer) {
+void Send(const std::string& address, const std::string* formBody, float timeOut, Http::Answer answer,
+          Http::Reader read) {
   HttpState& self = State<HttpState>();
   if (!self.multi) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     self.multi.reset(curl_multi_init());
   }
-  self.transfers.emplace_back(self.multi.get(), address, formBody, timeOut, std::move(answer));
+  self.transfers.emplace_back(self.multi.get(), address, formBody, timeOut, std::move(answer), std::move(read));
 }
 
 using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
@@ -124,16 +128,18 @@ using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
 }  // namespace
 
 void Http::Get(const std::string& address, Answer answer, float timeOutSeconds) {
-  Send(address, nullptr, timeOutSeconds, std::move(answer));
+  Send(address, nullptr, timeOutSeconds, std::move(answer), ReadJson);
 }
 
-void Http::Post(const std::string& address, const Form& form, Answer answer, float timeOutSeconds) {
+void Http::Post(const std::string& address, const Form& form, Answer answer, float timeOutSeconds, Reader read) {
   std::string body;
   for (const auto& [name, value] : form) {
     body += fmt::format("{}{}={}", body.empty() ? "" : "&", Escape(name), Escape(value));
   }
-  Send(address, &body, timeOutSeconds, std::move(answer));
+  Send(address, &body, timeOutSeconds, std::move(answer), std::move(read));
 }
+
+void Http::ReadJson(HttpResponse& response) { response.document = Json::TryParse(response.body); }
 
 int Http::PendingCount() {
   const HttpState& self = State<HttpState>();
@@ -159,7 +165,8 @@ void Http::Poll() {
   curl_multi_perform(self.multi.get(), &count);
   while (const CURLMsg* message = curl_multi_info_read(self.multi.get(), &count)) {
     const auto finished = std::ranges::find(self.transfers, message->easy_handle, &Transfer::Handle);
-    self.readings.push_back(StartReading(finished->Finish(message->data.result), finished->TakeAnswer()));
+    self.readings.push_back(
+        StartReading(finished->Finish(message->data.result), finished->TakeAnswer(), finished->TakeReader()));
     self.transfers.erase(finished);
   }
 }

@@ -38,6 +38,14 @@ engine::Http::Form FormOf(const HttpRequest::Parameters& parameters) {
 
 void HttpRequest::Request(const std::string& api, Parameters parameters, const PlatformData& platform,
                           HttpResponseCallback callback) {
+  Send(api, std::move(parameters), platform, {engine::Http::ReadJson, std::move(callback)});
+}
+
+void HttpRequest::RequestPlatform(std::string_view path, Parameters parameters, HttpResponseCallback callback) {
+  SendToPlatform(path, std::move(parameters), {engine::Http::ReadJson, std::move(callback)});
+}
+
+void HttpRequest::Send(const std::string& api, Parameters parameters, const PlatformData& platform, Reading reading) {
   if (api.empty()) return;
   parameters.emplace_back("publicKey", platform.publicKey);
   const std::string hash = Sign(parameters, platform);
@@ -45,19 +53,19 @@ void HttpRequest::Request(const std::string& api, Parameters parameters, const P
   parameters.emplace_back("hash", hash);
   if (!GlobalContext::IsReady()) return BrDebug::LogError(TAG, "GlobalContext is not initialized yet");
 
-  const auto answer = [callback = std::move(callback)](engine::HttpResponse& response) {
+  const auto answer = [callback = std::move(reading.callback)](engine::HttpResponse& response) {
     const bool isSuccess = response.error.empty();
     HttpReply reply{std::move(response.body), std::move(response.document)};
     callback(isSuccess, reply, isSuccess ? "" : fmt::format("{}:{}", response.status, response.error));
   };
   engine::Http::Post(api, FormOf(parameters), {&GlobalContext::Root(), answer},
-                     engine::State<HttpRequestState>().timeOut);
+                     engine::State<HttpRequestState>().timeOut, std::move(reading.read));
 }
 
-void HttpRequest::RequestPlatform(std::string_view path, Parameters parameters, HttpResponseCallback callback) {
+void HttpRequest::SendToPlatform(std::string_view path, Parameters parameters, Reading reading) {
   const EnvironmentVariables& environment = GlobalContext::Environment();
-  Request(AddressOn(environment.Addresses().platformServer, path), std::move(parameters), environment.CurrentPlatform(),
-          std::move(callback));
+  Send(AddressOn(environment.Addresses().platformServer, path), std::move(parameters), environment.CurrentPlatform(),
+       std::move(reading));
 }
 
 std::string HttpRequest::AddressOn(const std::string& server, std::string_view path) {

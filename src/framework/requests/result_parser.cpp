@@ -1,7 +1,8 @@
 #include "framework/requests/result_parser.h"
 
+#include <algorithm>
+
 #include "engine/assets/json.h"
-#include "engine/assets/split.h"
 #include "engine/assets/values.h"
 #include "framework/br_debug.h"
 
@@ -109,8 +110,11 @@ std::vector<Node> ResultParser::DictionaryListOf(const Node& result) {
 }
 
 std::string ResultParser::WithoutToken(const std::string& response) {
-  const std::size_t token = engine::ToLower(response).find("token");
-  return token == std::string::npos ? response : response.substr(0, token) + "...";
+  // Compared in place, for a reply can be many megabytes: a lower-case copy costs several times the search.
+  constexpr std::string_view kToken = "token";
+  const auto isLetter = [](char given, char lower) { return given == lower || given == lower - ('a' - 'A'); };
+  const auto token = std::search(response.begin(), response.end(), kToken.begin(), kToken.end(), isLetter);
+  return token == response.end() ? response : std::string(response.begin(), token) + "...";
 }
 
 void ResultParser::Fill(HttpRequestResult& record, bool isSuccess, const std::string& result,

@@ -61,16 +61,25 @@ struct LeaderboardDataBuffer {
   engine::Node metaData;
 };
 
+/// Reads a list of scores off the main thread, keeping what it would log in a build that logs it.
+auto ReadScores() {
+  return [isLogging = GlobalContext::Environment().IsDebugBuild()](const std::string& result) {
+    return LeaderboardHelper::ParseLeaderboardScores(result, isLogging);
+  };
+}
+
 /// Answers whichever callback `slot` holds when the reply comes.
-HttpRequest::HttpResponseCallback AnswerTo(const LeaderboardHelper::OnScoresDownloadedCallback& slot) {
-  return [&slot](bool isSuccess, const std::string& result, const std::string& error) {
+HttpRequest::TextCallback<LeaderboardHelper::ReadList> AnswerTo(
+    const LeaderboardHelper::OnScoresDownloadedCallback& slot) {
+  return [&slot](bool isSuccess, TextReply<LeaderboardHelper::ReadList>& result, const std::string& error) {
     if (!isSuccess) {
       BrDebug::LogErrorFormat(TAG, "Leaderboard download failed, result = {0}, error = {1}",
                               ResultParser::WithoutToken(result), error);
     }
+    for (const std::string& line : result.Read().errors) BrDebug::LogErrorFormat(TAG, "{0}", line);
     // A copy, because the callback may start another download.
     const LeaderboardHelper::OnScoresDownloadedCallback callback = slot;
-    callback(isSuccess ? LeaderboardHelper::ParseLeaderboardScores(result) : LeaderboardDataList{}, error);
+    callback(result.Read().list, error);
   };
 }
 
@@ -86,22 +95,23 @@ void LeaderboardHelper::UploadScore(const std::string& name, std::int64_t score,
         {SCORE_KEY, std::to_string(std::min(score, kHighestSentScore))},
         {ORDER_KEY, sortOrder == LeaderboardSortOrder::Ascending ? "asc" : "desc"},
         {TAG_KEY, AsFieldValue(engine::Json::WriteObject(metaData))}},
-       {});
+       HttpRequest::HttpResponseCallback{});
 }
 
 void LeaderboardHelper::DownloadAllTimeScores(OnScoresDownloadedCallback callback, int stageNumber) {
   allTimeCallback = std::move(callback);
-  Send("getAllTimeScoresByStageNum.php", {{STAGE_NUM_KEY, std::to_string(stageNumber)}}, AnswerTo(allTimeCallback));
+  Send("getAllTimeScoresByStageNum.php", {{STAGE_NUM_KEY, std::to_string(stageNumber)}}, ReadScores(),
+       AnswerTo(allTimeCallback));
 }
 
 void LeaderboardHelper::DownloadDailyScores(OnScoresDownloadedCallback callback) {
   dailyCallback = std::move(callback);
-  Send("getDailyScores.php", {}, AnswerTo(dailyCallback));
+  Send("getDailyScores.php", {}, ReadScores(), AnswerTo(dailyCallback));
 }
 
 void LeaderboardHelper::DownloadWeeklyScores(OnScoresDownloadedCallback callback) {
   weeklyCallback = std::move(callback);
-  Send("getWeeklyScores.php", {}, AnswerTo(weeklyCallback));
+  Send("getWeeklyScores.php", {}, ReadScores(), AnswerTo(weeklyCallback));
 }
 
 std::int64_t LeaderboardHelper::LocalAllTimeHighScore() const {
@@ -149,33 +159,35 @@ HttpRequest::Parameters LeaderboardHelper::GenerateBaseInformation() const {
           {UDID_KEY, ApplicationInfo::Udid()}};
 }
 
-LeaderboardDataList LeaderboardHelper::ParseLeaderboardScores(const std::string& result) {
-  LeaderboardDataList list;
+LeaderboardHelper::ReadList LeaderboardHelper::ParseLeaderboardScores(const std::string& result, bool isLogging) {
+  ReadList read;
+  const auto keep = [&]<class... Args>(fmt::format_string<Args...> format, Args&&... args) {
+    if (isLogging) read.errors.push_back(fmt::format(format, std::forward<Args>(args)...));
+  };
   try {
     for (const std::string& line : engine::Split(result, '\n')) {
       const LeaderboardDataBuffer buffer(line);
       if (buffer.score.empty() || !buffer.metaData.IsMap()) {
-        BrDebug::LogErrorFormat(TAG, "Invalid leaderboard data, raw data = {0}", ResultParser::WithoutToken(line));
+        keep("Invalid leaderboard data, raw data = {0}", ResultParser::WithoutToken(line));
         continue;
       }
       const int stageNum = ParseApi::ParseObject<int>(buffer.stageNum);
       const auto score = ParseApi::ParseObject<std::int64_t>(buffer.score);
-      list.dataList.push_back({stageNum, buffer.name, score, buffer.scoreDate, buffer.metaData});
+      read.list.dataList.push_back({stageNum, buffer.name, score, buffer.scoreDate, buffer.metaData});
     }
   } catch (const ParseError& failure) {
-    BrDebug::LogErrorFormat(TAG, "Leaderboard parse failed, result = {0}, error = {1}",
-                            ResultParser::WithoutToken(result), failure.what());
+    keep("Leaderboard parse failed, result = {0}, error = {1}", ResultParser::WithoutToken(result), failure.what());
   }
-  return list;
+  return read;
 }
 
-void LeaderboardHelper::Send(const std::string& script, const HttpRequest::Parameters& fields,
-                             HttpRequest::HttpResponseCallback callback) const {
+template <class... Reply>
+void LeaderboardHelper::Send(const std::string& script, const HttpRequest::Parameters& fields, Reply... reply) const {
   HttpRequest::Parameters parameters = GenerateBaseInformation();
   parameters.insert(parameters.end(), fields.begin(), fields.end());
   const std::string& server = GlobalContext::Environment().Addresses().platformServer;
   HttpRequest::Request(HttpRequest::AddressOn(server, "/brimselLeaderboards/" + script), parameters, platform,
-                       std::move(callback));
+                       std::move(reply)...);
 }
 
 }  // namespace Brimsel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/global_context.h"
 #include "framework/requests/http_request.h"
@@ -36,12 +37,20 @@ class LeaderboardHelper : public Singleton<LeaderboardHelper> {
   void SaveToLocal(std::int64_t score);
 
   HttpRequest::Parameters GenerateBaseInformation() const;
-  /// Passes over an incomplete line, and stops at a number that is none.
-  static LeaderboardDataList ParseLeaderboardScores(const std::string& result);
+
+  /// A list of scores as it was read, and the errors that reading it logs.
+  struct ReadList {
+    LeaderboardDataList list;
+    std::vector<std::string> errors;
+  };
+  /// Passes over an incomplete line, and stops at a number that is none. It touches nothing of the game, and so is
+  /// read off the main thread: it logs nothing, and keeps the errors only when `isLogging`, for the answer to log.
+  static ReadList ParseLeaderboardScores(const std::string& result, bool isLogging);
 
  private:
-  void Send(const std::string& script, const HttpRequest::Parameters& fields,
-            HttpRequest::HttpResponseCallback callback) const;
+  /// Sends to one of the service's scripts; the reply is read as `HttpRequest::Request` reads it with `reply`.
+  template <class... Reply>
+  void Send(const std::string& script, const HttpRequest::Parameters& fields, Reply... reply) const;
 
   PlatformData platform = GlobalContext::Environment().Android();
   OnScoresDownloadedCallback allTimeCallback;

@@ -32,15 +32,16 @@ std::vector<int> ParseVersion(const std::string& text) {
   return parts;
 }
 
-/// The values of the reply's line for this game; none when there is no such line.
-std::map<std::string, std::string> FindOwnLine(const std::string& reply) {
+}  // namespace
+
+std::map<std::string, std::string> AppUpdateHelper::FindOwnLine(const std::string& reply, const std::string& appName) {
   for (const std::string& line : Split(reply, '\n')) {
     const std::vector<std::string> pieces = Split(line, kFieldSeparator);
     if (pieces.front() != "dataType=applications") continue;
     const std::vector<std::string> items = Split(pieces.at(1), ';');
-    if (items.front() != "dataValue=key=" + GlobalContext::AppName()) continue;
+    if (items.front() != "dataValue=key=" + appName) continue;
 
-    std::map<std::string, std::string> data{{"key", GlobalContext::AppName()}};
+    std::map<std::string, std::string> data{{"key", appName}};
     for (auto item = items.begin() + 1; item != items.end(); ++item) {
       const std::vector<std::string> parts = Split(*item, '=');
       if (!data.try_emplace(parts[0], parts.at(1)).second) throw ParseError(parts[0] + " is given twice");
@@ -49,8 +50,6 @@ std::map<std::string, std::string> FindOwnLine(const std::string& reply) {
   }
   return {};
 }
-
-}  // namespace
 
 void AppUpdateHelper::CheckAppUpdateWithCustomPopup(engine::Ref<BasePopup> optionalUpdateTemplate,
                                                     engine::Ref<BasePopup> forceUpdateTemplate,
@@ -61,6 +60,7 @@ void AppUpdateHelper::CheckAppUpdateWithCustomPopup(engine::Ref<BasePopup> optio
   HttpRequest::RequestPlatform(
       "/brimselFlights/getData.php",
       {{"appName", "platform.brAppUpdates"}, {"udid", ApplicationInfo::Udid()}, {"version", "1.0"}, {"flight", "live"}},
+      [appName = GlobalContext::AppName()](const std::string& reply) { return FindOwnLine(reply, appName); },
       {this, &AppUpdateHelper::OnFetchAppUpdateDataFinished});
 }
 
@@ -88,17 +88,19 @@ bool AppUpdateHelper::CheckVersionStringFromSystemInfo(const std::string& lowest
   }
 }
 
-void AppUpdateHelper::OnFetchAppUpdateDataFinished(bool isSuccess, const std::string& reply, const std::string& error) {
-  const std::string logged = ResultParser::WithoutToken(reply);
+void AppUpdateHelper::OnFetchAppUpdateDataFinished(bool isSuccess, TextReply<std::map<std::string, std::string>>& reply,
+                                                   const std::string& error) {
+  // Scanned for a token only where it is logged: on the main thread, a reply of megabytes costs a frame its scan.
+  const auto logged = [&] { return ResultParser::WithoutToken(reply); };
   if (!isSuccess)
-    return BrDebug::LogErrorFormat(TAG, "Check app update failed: result = {0}, error = {1}", logged, error);
+    return BrDebug::LogErrorFormat(TAG, "Check app update failed: result = {0}, error = {1}", logged(), error);
   std::map<std::string, std::string> data;
   try {
-    data = FindOwnLine(reply);
+    data = std::move(reply.Read());
   } catch (const std::exception& failure) {
-    return BrDebug::LogErrorFormat(TAG, "Check app update error, result = {0}, error = {1}", logged, failure.what());
+    return BrDebug::LogErrorFormat(TAG, "Check app update error, result = {0}, error = {1}", logged(), failure.what());
   }
-  if (data.empty()) return BrDebug::LogErrorFormat(TAG, "No valid AppName, result = {0}, error = {1}", logged, error);
+  if (data.empty()) return BrDebug::LogErrorFormat(TAG, "No valid AppName, result = {0}, error = {1}", logged(), error);
   CheckAppUpdateData(data);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "framework/requests/http_request.h"
 #include "framework/singleton.h"
 #include "services/prompts/base_popup.h"
 
@@ -25,8 +26,13 @@ class AppUpdateHelper : public Singleton<AppUpdateHelper> {
   /// True when the device's system is too old for the update, or when that cannot be told.
   static bool CheckVersionStringFromSystemInfo(const std::string& lowestSystemVersion);
 
+  /// The values of the reply's line for the game of that name; none when there is no such line. Throws for a line
+  /// that cannot be read. It touches nothing of the game, and so is read off the main thread.
+  static std::map<std::string, std::string> FindOwnLine(const std::string& reply, const std::string& appName);
+
  private:
-  void OnFetchAppUpdateDataFinished(bool isSuccess, const std::string& reply, const std::string& error);
+  void OnFetchAppUpdateDataFinished(bool isSuccess, TextReply<std::map<std::string, std::string>>& reply,
+                                    const std::string& error);
   void CheckAppUpdateData(const std::map<std::string, std::string>& data);
   void CheckShowPopup(AppUpdateResult checkResult);
   void ShowOptionalUpdatePopup();
