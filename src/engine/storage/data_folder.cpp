@@ -38,6 +38,7 @@ struct DataFolderState {
   Hook<> committing;
   Hook<> emptied;
   Hook<const std::string&> writeFailed;
+  Hook<const std::string&> dropped;
   bool hasToldOfFailure = false;
   /// Why the game is to stop, once a file could not be read.
   std::optional<std::string> unreadable;
@@ -184,6 +185,7 @@ void ReportFailure() {
   for (const auto& [name, reason] : self.writer->TakeDropped()) {
     Log::Warning("The file {} cannot be kept: {}. It is used until the game closes, and the disk keeps what it held.",
                  name, reason);
+    Guarded("Storing", [&] { self.dropped(name); });
   }
   const std::optional<std::string> failure = self.writer->TakeFailure();
   if (!failure) return;
@@ -236,6 +238,8 @@ Hook<>& DataFolder::Committing() { return Self().committing; }
 Hook<>& DataFolder::Emptied() { return Self().emptied; }
 
 Hook<const std::string&>& DataFolder::WriteFailed() { return Self().writeFailed; }
+
+Hook<const std::string&>& DataFolder::Dropped() { return Self().dropped; }
 
 void DataFolder::Make(const std::string& path) {
   if (path.empty()) Refuse("''", "it has no name");

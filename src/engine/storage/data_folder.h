@@ -55,6 +55,9 @@ class DataFolder {
   static Hook<>& Emptied();
   /// Called with the reason, for the first write of a launch that fails.
   static Hook<const std::string&>& WriteFailed();
+  /// Called with the name of a file kept apart that the disk had no room for, once it is dropped: whatever was stored
+  /// to go with it now goes with the file that the disk kept.
+  static Hook<const std::string&>& Dropped();
 
   // The application's steps.
   /// Makes the folder if it is missing. Throws, with the reason, when it cannot keep the files: a folder that can be

@@ -1,10 +1,12 @@
 #include "framework/flight/flight_helper.h"
 
 #include <chrono>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/scene/main_thread_queue.h"
 #include "engine/scene/state.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "framework/application_info.h"
 #include "framework/br_debug.h"
@@ -144,6 +146,7 @@ void FlightHelper::StoreDownload(ParsedDownload download) {
     // The copy and its version are one commit: the version is never stamped without the copy.
     FileHelper::SaveFile("", StoredCopy(), download.reply, false);
     BrDebug::DebugFormat(kFlightTag, "Flight #{0} downloaded", download.number);
+    KeepVersionOfCopyOnDrop();
     Preferences::SetString(SaveKeys::LAST_FLIGHT_VERSION, ApplicationInfo::Version());
     // The tables are those that a reload of the stored copy would give.
     PutInForce(std::move(download.tables), download.number);
@@ -152,6 +155,19 @@ void FlightHelper::StoreDownload(ParsedDownload download) {
     BrDebug::LogErrorFormat(kFlightTag, "Flight download failed, result = {0}, error = {1}",
                             ResultParser::WithoutToken(download.reply), failure.what());
   }
+}
+
+void FlightHelper::KeepVersionOfCopyOnDrop() {
+  std::optional<std::string> version;
+  if (Preferences::HasKey(SaveKeys::LAST_FLIGHT_VERSION))
+    version = Preferences::GetString(SaveKeys::LAST_FLIGHT_VERSION);
+  // Called in the order of the downloads, so that the last one that the disk kept has the last word.
+  const auto restore = [version = std::move(version)](const std::string& file) {
+    if (engine::DataFolder::PathOf(file) != StoredCopy()) return;
+    version ? Preferences::SetString(SaveKeys::LAST_FLIGHT_VERSION, *version)
+            : Preferences::DeleteKey(SaveKeys::LAST_FLIGHT_VERSION);
+  };
+  engine::DataFolder::Dropped().Add(&GlobalContext::Root(), restore);
 }
 
 bool FlightHelper::IsVersionUpdated() const {

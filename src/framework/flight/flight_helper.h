@@ -75,6 +75,9 @@ class FlightHelper {
   static ParsedDownload ParseDownload(std::string reply);
 
   bool LoadStoredCopy();
+  /// A copy that the disk has no room for serves this launch alone: the version stamped with it then goes back to
+  /// that of the copy that the disk kept, so that the next launch reads that one as it would have.
+  static void KeepVersionOfCopyOnDrop();
   void PutInForce(FlightTableMap tables, int number);
   /// Checks once a frame whether the parse has ended.
   void AwaitDownload();

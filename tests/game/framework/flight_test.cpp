@@ -1,3 +1,7 @@
+#include <cerrno>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/disk.h"
 #include "engine/storage/preferences.h"
 #include "framework/flight/flight_server_response_parser.h"
 #include "framework/framework_events.h"
@@ -73,6 +77,29 @@ TEST_F(FlightDownload, TheTablesOfAReplyComeInForceInALaterFrame) {
   EXPECT_TRUE(GlobalContext::Flight().IsParsingDownload());
   Settle();
   EXPECT_EQ(Probe(), 20);
+}
+
+TEST_F(FlightDownload, ACopyThatFindsNoRoomServesItsLaunchAndLeavesTheVersionOfTheOneKept) {
+  server.Answer("/flight", FullReply());
+  Restart();
+  ASSERT_TRUE(engine::DataFolder::Flush());
+  // The copy on the disk is of an earlier version of the game, which this one does not read.
+  engine::Preferences::SetString(Brimsel::SaveKeys::LAST_FLIGHT_VERSION, "0.9");
+  engine::DataFolder::GetDisk().Rig(
+      [](const std::string& path) { return path.ends_with("flight.txt.tmp") ? ENOSPC : 0; });
+  std::string reply = FullReply();
+  reply.replace(reply.find("Coins=20"), 8, "Coins=30");
+  GlobalContext::Flight().OnFlightDownloaded(true, reply, "");
+  Settle();
+  EXPECT_TRUE(engine::DataFolder::Flush()) << "a copy that finds no room is dropped, and is no failure";
+  EXPECT_EQ(Probe(), 30);
+  EXPECT_EQ(engine::Preferences::GetString(Brimsel::SaveKeys::LAST_FLIGHT_VERSION), "0.9");
+
+  engine::DataFolder::GetDisk().Rig({});
+  server.Answer("/flight", "", 503);
+  Restart();
+  EXPECT_EQ(Probe(), -1);
+  EXPECT_EQ(GlobalContext::Flight().FlightNumber(), 0);
 }
 
 TEST_F(FlightDownload, ADamagedCopyWithoutABackupGivesWayToTheBuiltInTables) {
