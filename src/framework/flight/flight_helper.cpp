@@ -106,12 +106,21 @@ void FlightHelper::ReloadFlightData() {
 
 void FlightHelper::DownloadFlight() {
   const EnvironmentVariables& environment = GlobalContext::Environment();
+  // The reply is read into tables on the thread that reads it, and not as a document first: a large one is read once.
   HttpRequest::Request(ServiceAddress(),
                        {{"appName", environment.CurrentPlatform().appName},
                         {"version", ApplicationInfo::Version()},
                         {"udid", ApplicationInfo::Udid()},
                         {"flight", environment.IsDebugBuild() ? "test" : "live"}},
-                       environment.CurrentPlatform(), {this, &FlightHelper::OnFlightDownloaded});
+                       environment.CurrentPlatform(), &FlightHelper::ParseTables,
+                       {this, &FlightHelper::OnDownloadRead});
+}
+
+void FlightHelper::OnDownloadRead(bool isSuccess, TextReply<ParsedDownload>& reply, const std::string& error) {
+  if (!isSuccess) return BrDebug::LogErrorFormat(kFlightTag, "Download flight failed: {0}", error);
+  ParsedDownload download = std::move(reply.Read());
+  download.reply = std::move(reply.body);
+  StoreDownload(std::move(download));
 }
 
 void FlightHelper::OnFlightDownloaded(bool isSuccess, const std::string& result, const std::string& error) {
@@ -122,9 +131,15 @@ void FlightHelper::OnFlightDownloaded(bool isSuccess, const std::string& result,
 }
 
 FlightHelper::ParsedDownload FlightHelper::ParseDownload(std::string reply) {
-  ParsedDownload download{.reply = std::move(reply)};
+  ParsedDownload download = ParseTables(reply);
+  download.reply = std::move(reply);
+  return download;
+}
+
+FlightHelper::ParsedDownload FlightHelper::ParseTables(const std::string& reply) {
+  ParsedDownload download;
   try {
-    download.tables = FlightServerResponseParser::ParseFlight(download.reply, download.number, download.problems);
+    download.tables = FlightServerResponseParser::ParseFlight(reply, download.number, download.problems);
   } catch (const std::exception& failure) {
     download.failure = failure.what();
   }

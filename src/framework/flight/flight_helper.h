@@ -8,6 +8,7 @@
 #include "framework/flight/flight_keys.h"
 #include "framework/flight/flight_server_response_parser.h"
 #include "framework/flight/flight_table_data.h"
+#include "framework/requests/http_request.h"
 
 namespace Brimsel {
 
@@ -49,8 +50,9 @@ class FlightHelper {
   void ReloadFlightData();
 
   void DownloadFlight();
+  /// Takes a reply as a download would, and parses it on a thread of its own.
   void OnFlightDownloaded(bool isSuccess, const std::string& result, const std::string& error);
-  /// Whether a downloaded reply is still being parsed.
+  /// Whether a reply that was handed in is still being parsed.
   bool IsParsingDownload() const { return parsing.valid(); }
 
   /// Whether this version of the game has yet to download a configuration.
@@ -73,6 +75,10 @@ class FlightHelper {
     std::string failure;
   };
   static ParsedDownload ParseDownload(std::string reply);
+  /// The same, less the reply itself.
+  static ParsedDownload ParseTables(const std::string& reply);
+  /// A download, parsed on the thread that read its reply.
+  void OnDownloadRead(bool isSuccess, TextReply<ParsedDownload>& reply, const std::string& error);
 
   bool LoadStoredCopy();
   /// A copy that the disk has no room for serves this launch alone: the version stamped with it then goes back to
